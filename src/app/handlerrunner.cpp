@@ -1,0 +1,36 @@
+#include "app/handlerrunner.h"
+
+#include "app/calcfailure.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+// One notice per window, reused, so that repeated failures do not pile up boxes.
+QMessageBox *failureNotice(QWidget *window)
+{
+    auto *notice = window->findChild<QMessageBox *>(QStringLiteral("failureNotice"),
+                                                     Qt::FindDirectChildrenOnly);
+    if (notice)
+        return notice;
+    notice = new QMessageBox(QMessageBox::Warning, window->windowTitle(), QString(),
+                             QMessageBox::Ok, window);
+    notice->setObjectName(QStringLiteral("failureNotice"));
+    notice->setWindowModality(Qt::NonModal);
+    return notice;
+}
+
+} // namespace
+
+void runHandler(QWidget *window, const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const CalcFailure &failure) {
+        QMessageBox *notice = failureNotice(window);
+        notice->setText(failure.message());
+        notice->show();
+        notice->raise();
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QColor;
+class QFont;
+class QPalette;
+class QWidget;
+
+// What every window of the program has in common: its font, its frame and the
+// settings that a skinned frame would honour.
+
+enum class BorderStyle { FixedSingle = 1, Sizable = 2 };
+
+// The three settings that each window records for its frame.
+struct SkinSettings
+{
+    bool changeSkinButton;
+    BorderStyle borderStyle;
+    QString windowName;
+};
+
+// The sans-serif UI font of 8.25 points (11 logical pixels). The boxes were laid
+// out for its proportions, so it is sized in pixels like the boxes themselves.
+QFont uiFont();
+// The red bold-italic 9.75-point font of the notes over the connection sketch.
+QFont noteFont();
+
+// The light peach of the main and info windows.
+QColor peach();
+QColor blueInk();
+QColor redInk();
+
+// The colours the peach windows were designed with, pinned so that their blue
+// and red texts stay legible under a dark desktop colour scheme.
+QPalette peachPalette();
+
+// Caption, icon, font, client size and frame of a top-level window.
+void applyWindowFrame(QWidget *window, const QString &caption, QSize clientSize,
+                      const SkinSettings &skin);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// Shows the one window of kind W without an owner and without a modal wait:
+// created on first use, the same window while it is open, and built afresh
+// from its definition once the user has closed it.
+template <typename W>
+W *showSecondaryWindow()
+{
+    // The program-wide reference of this window kind.
+    static QPointer<W> instance;
+    if (!instance) {
+        instance = new W;
+        instance->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    instance->show();
+    instance->raise();
+    instance->activateWindow();
+    return instance;
+}
+
+// Ends the program at once: every window disappears together and no closing
+// step of any window runs.
+void endProgram();

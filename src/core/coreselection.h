@@ -1,0 +1,9 @@
+#pragma once
+
+class WindingForm;
+
+// Makes the core selected in the list the one that both computations use, and
+// shows its AL value and the two advisories.
+// Throws CalcFailure when the frequency field holds no number; the AL value of
+// the new core is shown all the same.
+void selectCore(WindingForm &form);

@@ -1,0 +1,17 @@
+#include "calc/mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Wyndlet"));
+
+    auto *current = new MainWindow;
+    current->setAttribute(Qt::WA_DeleteOnClose);
+    current->show();
+    const int status = QApplication::exec();
+    // Exit leaves its windows hidden, not closed; they go without any closing step.
+    qDeleteAll(QApplication::topLevelWidgets());
+    return status;
+}
