@@ -30,7 +30,9 @@ void runHandler(QWidget *window, const std::function<void()> &handler)
     } catch (const CalcFailure &failure) {
         QMessageBox *notice = failureNotice(window);
         notice->setText(failure.message());
-        notice->show();
-        notice->raise();
+        if (notice->isVisible())
+            notice->raise();
+        else
+            notice->show();
     }
 }

@@ -10,14 +10,14 @@ QFont uiFont()
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(10);
     return font;
 }
 
 QFont noteFont()
 {
     QFont font = uiFont();
-    font.setPixelSize(13);
+    font.setPixelSize(12);
     font.setBold(true);
     font.setItalic(true);
     return font;

@@ -21,8 +21,10 @@ struct SkinSettings
     QString windowName;
 };
 
-// The sans-serif UI font of 8.25 points (11 logical pixels). The boxes were laid
-// out for its proportions, so it is sized in pixels like the boxes themselves.
+// The sans-serif UI font of the windows. The boxes were laid out for a bitmap
+// font of 8.25 points whose glyphs are as large as Liberation Sans at 10 logical
+// pixels; it is sized in pixels like the boxes, so that every text keeps fitting
+// its box at any screen density.
 QFont uiFont();
 // The red bold-italic 9.75-point font of the notes over the connection sketch.
 QFont noteFont();

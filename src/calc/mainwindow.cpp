@@ -249,7 +249,12 @@ QString MainWindow::text(Control control) const
 
 void MainWindow::setText(Control control, const QString &text)
 {
-    lineEdit(control)->setText(text);
+    QLineEdit *edit = lineEdit(control);
+    edit->setText(text);
+    // A result wider than its box shows its leading digits, and all of it on hover.
+    edit->setCursorPosition(0);
+    const bool fits = edit->fontMetrics().horizontalAdvance(text) <= edit->contentsRect().width() - 4;
+    edit->setToolTip(fits ? QString() : text);
 }
 
 void MainWindow::setVisible(Control control, bool visible)

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QWidget>
+
+// What the user sees of a window: texts clipped by their boxes, and a picture
+// of the window for a human to look at.
+namespace WindowCheck {
+
+inline QString describe(const QWidget *widget, const QString &text, const QSize &needed, const QSize &available)
+{
+    return QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+            .arg(widget->objectName(), text.left(30))
+            .arg(needed.width()).arg(needed.height())
+            .arg(available.width()).arg(available.height());
+}
+
+// A line edit shows its text between a margin of 2 pixels at either side.
+inline QString clippedLineEdit(const QLineEdit *edit)
+{
+    const QFontMetrics metrics(edit->font());
+    const int frame = edit->hasFrame() ? 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const QMargins margins = edit->textMargins();
+    const QSize available(edit->width() - frame - 4 - margins.left() - margins.right(),
+                          edit->height() - frame - margins.top() - margins.bottom());
+    const QSize needed(metrics.horizontalAdvance(edit->text()), metrics.height());
+    if (needed.width() > available.width() || needed.height() > available.height())
+        return describe(edit, edit->text(), needed, available);
+    return {};
+}
+
+// Each line must fit without wrapping (blanks at line ends aside), and all lines
+// must fit the height.
+inline QString clippedPlainText(const QPlainTextEdit *edit)
+{
+    const QFontMetrics metrics(edit->font());
+    const int margin = int(edit->document()->documentMargin());
+    const QSize available = edit->contentsRect().size() - QSize(2 * margin, 2 * margin);
+    QStringList lines = edit->toPlainText().split(u'\n');
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    int widest = 0;
+    for (const QString &line : std::as_const(lines)) {
+        QString visible = line;
+        while (visible.endsWith(u' '))
+            visible.chop(1);
+        widest = std::max(widest, metrics.horizontalAdvance(visible));
+    }
+    const QSize needed(widest, int(lines.size()) * metrics.lineSpacing());
+    if (needed.width() > available.width() || needed.height() > available.height())
+        return describe(edit, edit->toPlainText(), needed, available);
+    return {};
+}
+
+inline QString clippedWrapped(const QWidget *widget, const QString &text, const QRect &available)
+{
+    const QFontMetrics metrics(widget->font());
+    const QRect needed = metrics.boundingRect(available, Qt::AlignCenter | Qt::TextWordWrap, text);
+    if (!available.contains(needed))
+        return describe(widget, text, needed.size(), available.size());
+    return {};
+}
+
+inline QString clippedButton(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return clippedWrapped(button, button->text(), contents);
+}
+
+inline QString clippedLabel(const QLabel *label)
+{
+    if (label->wordWrap())
+        return clippedWrapped(label, label->text(), label->contentsRect());
+    const QFontMetrics metrics(label->font());
+    const QSize needed(metrics.horizontalAdvance(label->text()), metrics.height());
+    const QSize available = label->contentsRect().size();
+    if (needed.width() > available.width() || needed.height() > available.height())
+        return describe(label, label->text(), needed, available);
+    return {};
+}
+
+// Every text box, button and label of the window whose text its box clips,
+// but for the named controls that the window never shows.
+inline QStringList clippedTexts(const QWidget *window, const QStringList &neverShown = {})
+{
+    QStringList clipped;
+    const auto append = [&](const QString &problem) {
+        if (!problem.isEmpty() && !neverShown.contains(problem.section(u' ', 0, 0)))
+            clipped << problem;
+    };
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        if (!edit->objectName().isEmpty())
+            append(clippedLineEdit(edit));
+    }
+    for (const QPlainTextEdit *edit : window->findChildren<QPlainTextEdit *>())
+        append(clippedPlainText(edit));
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        append(clippedButton(button));
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty() && !label->objectName().isEmpty())
+            append(clippedLabel(label));
+    }
+    return clipped;
+}
+
+// Saves what the window shows under the build folder's screenshot folder.
+inline bool saveScreenshot(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("WYNDLET_SCREENSHOT_DIR", QDir::tempPath());
+    QDir().mkpath(folder);
+    return window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+} // namespace WindowCheck
