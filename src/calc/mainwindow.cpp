@@ -10,6 +10,8 @@
 #include "calc/powercircuit.h"
 #include "core/catalogue.h"
 #include "core/coreselection.h"
+#include "reference/infowindow.h"
+#include "reference/weblinkwindow.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -217,6 +219,10 @@ void MainWindow::connectHandlers()
             [this] { runHandler(this, [this] { computePowerCircuit(*this); }); });
     connect(findChild<QPushButton *>(QStringLiteral("Command5")), &QPushButton::clicked, this,
             [this] { runHandler(this, [this] { computeMultifilarWinding(*this); }); });
+    connect(findChild<QPushButton *>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &showSecondaryWindow<InfoWindow>);
+    connect(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+            &showSecondaryWindow<WebLinkWindow>);
     connect(findChild<QPushButton *>(QStringLiteral("Command4")), &QPushButton::clicked, this,
             &endProgram);
 }

@@ -113,6 +113,21 @@ inline QStringList clippedTexts(const QWidget *window, const QStringList &neverS
     return clipped;
 }
 
+// The named controls of a window in the order of its focus chain, starting at
+// the given one and going once round.
+inline QStringList focusChain(QWidget *first)
+{
+    QStringList names;
+    QWidget *widget = first;
+    do {
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && !name.startsWith(u"qt_") && widget != first->window())
+            names << name;
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    return names;
+}
+
 // Saves what the window shows under the build folder's screenshot folder.
 inline bool saveScreenshot(QWidget *window, const QString &name)
 {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// The configurations window "Formpic": ten wiring diagrams of multifilar
+// baluns and ununs, one a tab, opening on "6:1".
+class ConfigurationsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ConfigurationsWindow(QWidget *parent = nullptr);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+// The info window "INFO2": a table of core materials with their frequency
+// ranges, a sketch of good and bad ways to connect an antenna transformer, and
+// the button that opens the configurations window.
+class InfoWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit InfoWindow(QWidget *parent = nullptr);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+// The web link window "web": two lines of explanation and the project's web
+// page address as a link that opens in the user's default browser.
+class WebLinkWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WebLinkWindow(QWidget *parent = nullptr);
+
+    // The page the link opens: the build's home page address with a closing "/".
+    static QUrl homePage();
+};
