@@ -2,6 +2,7 @@
 
 #include "app/calcfailure.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ QMessageBox *failureNotice(QWidget *window)
     notice = new QMessageBox(QMessageBox::Warning, window->windowTitle(), QString(),
                              QMessageBox::Ok, window);
     notice->setObjectName(QStringLiteral("failureNotice"));
+    // A system dialog, not part of the window's own colour scheme.
+    notice->setPalette(QApplication::palette());
     notice->setWindowModality(Qt::NonModal);
     return notice;
 }

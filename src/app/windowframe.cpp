@@ -57,7 +57,7 @@ QPalette peachPalette()
 void applyWindowFrame(QWidget *window, const QString &caption, QSize clientSize,
                       const SkinSettings &skin)
 {
-    window->setObjectName(skin.windowName);
+    window->setObjectName(QLatin1StringView(skin.windowName));
     window->setWindowTitle(caption);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/wyndlet.svg")));
     window->setFont(uiFont());

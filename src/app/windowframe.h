@@ -13,12 +13,14 @@ class QWidget;
 
 enum class BorderStyle { FixedSingle = 1, Sizable = 2 };
 
-// The three settings that each window records for its frame.
+// The three settings that each window records for a skinned frame. Qt draws
+// the system's own frame; the recorded border style decides whether it is
+// sizable, and the window name is the window's object name.
 struct SkinSettings
 {
     bool changeSkinButton;
     BorderStyle borderStyle;
-    QString windowName;
+    const char *windowName;
 };
 
 // The sans-serif UI font of the windows. The boxes were laid out for a bitmap

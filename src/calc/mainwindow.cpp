@@ -22,6 +22,9 @@
 
 namespace {
 
+// The frame settings this window records.
+constexpr SkinSettings Skin = {false, BorderStyle::Sizable, "Current"};
+
 enum class Kind {
     Caption,         // a borderless text box on the window's colour that reads as a label
     CentredCaption,
@@ -81,6 +84,29 @@ constexpr ControlDefinition Controls[] = {
     {"Text27", Kind::Notes, QT_TRANSLATE_NOOP("MainWindow", "Number of turns is for bifilar.The \nnumber of turns may be divided by \nthe number of pairs of wire. \nExample 15 turns with quintufilar \nwindings ( approx 3 pairs) equals \n15/3 or 5 turns\n"), 3960, 3000, 2535, 1335, Ink::Default, true},
 };
 
+// What each field and the list hold, for screen readers: their captions are
+// separate boxes, so they carry their own names. Captions, notes and buttons are
+// named by their text.
+struct AccessibleName
+{
+    const char *control;
+    const char *name;
+};
+constexpr AccessibleName AccessibleNames[] = {
+    {"Text2", QT_TRANSLATE_NOOP("MainWindow", "Primary Impedance (Antenna)")},
+    {"Text4", QT_TRANSLATE_NOOP("MainWindow", "Secondary Impedance (Feed Line)")},
+    {"Text6", QT_TRANSLATE_NOOP("MainWindow", "Lowest Usable Frequency (mhz)")},
+    {"Text9", QT_TRANSLATE_NOOP("MainWindow", "Primary inductance")},
+    {"Text8", QT_TRANSLATE_NOOP("MainWindow", "Primary turns")},
+    {"Text10", QT_TRANSLATE_NOOP("MainWindow", "Secondary inductance")},
+    {"Text12", QT_TRANSLATE_NOOP("MainWindow", "Secondary turns")},
+    {"Text22", QT_TRANSLATE_NOOP("MainWindow", "Ratio")},
+    {"Text24", QT_TRANSLATE_NOOP("MainWindow", "Inductance unit")},
+    {"Text15", QT_TRANSLATE_NOOP("MainWindow", "Core AL value")},
+    {"Text23", QT_TRANSLATE_NOOP("MainWindow", "Core list position")},
+    {"List1", QT_TRANSLATE_NOOP("MainWindow", "Core")},
+};
+
 // The controls that the handlers reach, in the order of WindingForm::Control.
 constexpr std::array FormControlNames = {
     "Text2", "Text4", "Text6", "Text8", "Text9", "Text10", "Text12", "Text17",
@@ -130,6 +156,7 @@ QLineEdit *createCaption(const ControlDefinition &definition, Qt::Alignment alig
         caption->setFont(bold);
     }
     caption->setText(MainWindow::tr(definition.text));
+    caption->setAccessibleName(caption->text());
     return caption;
 }
 
@@ -149,6 +176,7 @@ QPlainTextEdit *createNotes(const ControlDefinition &definition, Qt::Alignment a
     palette.setColor(QPalette::Text, inkColour(definition.ink, window->palette()));
     notes->setPalette(palette);
     notes->setPlainText(MainWindow::tr(definition.text));
+    notes->setAccessibleName(notes->toPlainText().simplified());
     return notes;
 }
 
@@ -187,8 +215,7 @@ MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
     setPalette(peachPalette());
-    applyWindowFrame(this, tr("Wyndlet"), twipsSize(6825, 4365),
-                     {false, BorderStyle::Sizable, QStringLiteral("Current")});
+    applyWindowFrame(this, tr("Wyndlet"), twipsSize(6825, 4365), Skin);
     createControls();
     connectHandlers();
     load();
@@ -206,6 +233,8 @@ void MainWindow::createControls()
             setTabOrder(previous, widget);
         previous = widget;
     }
+    for (const AccessibleName &accessible : AccessibleNames)
+        findChild<QWidget *>(QLatin1StringView(accessible.control))->setAccessibleName(tr(accessible.name));
     for (const DefaultInput &input : DefaultInputs)
         findChild<QLineEdit *>(QLatin1StringView(input.name))->setText(formatDouble(input.value, numberLocale()));
     m_coreList = findChild<QListWidget *>(QStringLiteral("List1"));

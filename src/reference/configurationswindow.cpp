@@ -9,6 +9,9 @@
 
 namespace {
 
+// The frame settings this window records.
+constexpr SkinSettings Skin = {true, BorderStyle::Sizable, "Formpic"};
+
 struct Tab
 {
     const char *caption;   // the impedance ratio from a 50-ohm side
@@ -36,14 +39,15 @@ constexpr int OpeningTab = 2;  // "6:1"
 struct BuildNote
 {
     const char *name;
+    const char *accessibleName;
     const char *text;
     int left, top, width, height;
 };
 
 constexpr BuildNote BuildNotes[] = {
-    {"Text1", QT_TRANSLATE_NOOP("ConfigurationsWindow", "1.5 OD   Ferrite    Perm 250  \nWire 7-8 #14awg  others #16\n5 quintufilar turns\n"),
+    {"Text1", QT_TRANSLATE_NOOP("ConfigurationsWindow", "Unun build notes"), QT_TRANSLATE_NOOP("ConfigurationsWindow", "1.5 OD   Ferrite    Perm 250  \nWire 7-8 #14awg  others #16\n5 quintufilar turns\n"),
      360, 840, 2295, 765},
-    {"Text2", QT_TRANSLATE_NOOP("ConfigurationsWindow", "3 x 2.4OD Ferrite Perm 250\n#16 Wire\n8 bifilar turns on each core\n"),
+    {"Text2", QT_TRANSLATE_NOOP("ConfigurationsWindow", "Balun build notes"), QT_TRANSLATE_NOOP("ConfigurationsWindow", "3 x 2.4OD Ferrite Perm 250\n#16 Wire\n8 bifilar turns on each core\n"),
      4920, 840, 2415, 735},
 };
 
@@ -52,12 +56,12 @@ constexpr BuildNote BuildNotes[] = {
 ConfigurationsWindow::ConfigurationsWindow(QWidget *parent)
     : QWidget(parent)
 {
-    applyWindowFrame(this, tr("Wyndlet"), twipsSize(8475, 6720),
-                     {true, BorderStyle::Sizable, QStringLiteral("Formpic")});
+    applyWindowFrame(this, tr("Wyndlet"), twipsSize(8475, 6720), Skin);
 
     // 520 hundredths of a millimetre make a row of tabs 20 pixels high.
     auto *tabs = new RowTabControl(5, 20, this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
+    tabs->setAccessibleName(tr("Configurations"));
     tabs->setGeometry(twipsRect(0, 120, 8355, 6495));
 
     QWidget *previous = tabs;
@@ -65,6 +69,7 @@ ConfigurationsWindow::ConfigurationsWindow(QWidget *parent)
         const int index = tabs->addTab(QString::fromLatin1(tab.caption));
         auto *picture = new SvgPicture(QStringLiteral(":/diagrams/%1.svg").arg(QLatin1StringView(tab.diagram)));
         picture->setObjectName(QLatin1StringView(tab.picture));
+        picture->setAccessibleName(tr("Wiring diagram %1").arg(QLatin1StringView(tab.caption)));
         tabs->addControl(index, picture, twipsRect(tab.left, tab.top, tab.width, tab.height));
         setTabOrder(previous, picture);
         previous = picture;
@@ -72,6 +77,7 @@ ConfigurationsWindow::ConfigurationsWindow(QWidget *parent)
     for (const BuildNote &definition : BuildNotes) {
         auto *note = new QPlainTextEdit;
         note->setObjectName(QLatin1StringView(definition.name));
+        note->setAccessibleName(tr(definition.accessibleName));
         note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         note->document()->setDocumentMargin(1);

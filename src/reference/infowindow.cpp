@@ -12,6 +12,9 @@
 
 namespace {
 
+// The frame settings this window records.
+constexpr SkinSettings Skin = {false, BorderStyle::Sizable, "INFO2"};
+
 // The core materials and their frequency ranges. The columns are lined up with
 // blanks for a proportional font, so they line up only roughly; the blanks at
 // line ends belong to the text.
@@ -76,6 +79,7 @@ QLineEdit *createCaptionBox(const QString &text, QWidget *parent)
     caption->setTextMargins(0, 0, 0, 0);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caption->setCursorPosition(0);
+    caption->setAccessibleName(text);
     return caption;
 }
 
@@ -85,8 +89,7 @@ InfoWindow::InfoWindow(QWidget *parent)
     : QWidget(parent)
 {
     setPalette(peachPalette());
-    applyWindowFrame(this, tr("INFO"), twipsSize(7620, 5220),
-                     {false, BorderStyle::Sizable, QStringLiteral("INFO2")});
+    applyWindowFrame(this, tr("INFO"), twipsSize(7620, 5220), Skin);
 
     auto *table = new QPlainTextEdit(this);
     table->setObjectName(QStringLiteral("Text1"));
@@ -99,10 +102,12 @@ InfoWindow::InfoWindow(QWidget *parent)
     tablePalette.setColor(QPalette::Base, peach());
     table->setPalette(tablePalette);
     table->setPlainText(materialTable());
+    table->setAccessibleName(tr("Core materials and their frequency ranges"));
 
     auto *sketch = new SvgPicture(QStringLiteral(":/diagrams/connection-sketch.svg"), this);
     sketch->setObjectName(QStringLiteral("Picture1"));
     sketch->setGeometry(twipsRect(5520, 30, 2055, 4815));
+    sketch->setAccessibleName(tr("Connections of an antenna transformer to a coaxial feed line"));
 
     QLineEdit *caption = createCaptionBox(tr("Current balun configurations^ "), this);
     caption->setObjectName(QStringLiteral("Text2"));

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The frame settings this window records.
+constexpr SkinSettings Skin = {false, BorderStyle::FixedSingle, "web"};
+
 // The address without a closing "/", as the link shows it; one build setting.
 QString homePageAddress()
 {
@@ -52,8 +55,7 @@ QLabel *createLabel(QLabel *label, const char *name, const QRect &geometry, Qt::
 WebLinkWindow::WebLinkWindow(QWidget *parent)
     : QWidget(parent)
 {
-    applyWindowFrame(this, tr("Web Page Link"), twipsSize(3315, 1845),
-                     {false, BorderStyle::FixedSingle, QStringLiteral("web")});
+    applyWindowFrame(this, tr("Web Page Link"), twipsSize(3315, 1845), Skin);
     // The client area opens at the same place of the screen each time.
     setGeometry(QRect(QPoint(fromTwips(2130), fromTwips(1695)), size()));
 

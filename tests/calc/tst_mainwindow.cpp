@@ -8,6 +8,7 @@
 #include "support/fakeform.h"
 #include "support/windowcheck.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -80,6 +81,8 @@ private slots:
     void worksInTheUsersNotation_data();
     void worksInTheUsersNotation();
     void survivesRandomUse();
+    void namesItsControlsForScreenReaders();
+    void staysLegibleUnderADarkScheme();
 };
 
 void tst_MainWindow::init()
@@ -467,6 +470,93 @@ void tst_MainWindow::survivesRandomUse()
     clickCore(18);
     press("Command1");
     QCOMPARE(field("Text8")->text(), u"11.33"_s);
+}
+
+void tst_MainWindow::namesItsControlsForScreenReaders()
+{
+    const QList<QPair<const char *, QString>> expected = {
+        {"Text2", u"Primary Impedance (Antenna)"_s},
+        {"Text4", u"Secondary Impedance (Feed Line)"_s},
+        {"Text6", u"Lowest Usable Frequency (mhz)"_s},
+        {"Text9", u"Primary inductance"_s},
+        {"Text8", u"Primary turns"_s},
+        {"Text10", u"Secondary inductance"_s},
+        {"Text12", u"Secondary turns"_s},
+        {"Text22", u"Ratio"_s},
+        {"Text24", u"Inductance unit"_s},
+        {"Text15", u"Core AL value"_s},
+        {"List1", u"Core"_s},
+        {"Text1", u"Primary Impedance (Antenna)"_s},
+        {"Text19", u"For Antenna transformer, a lower permeability is recommended"_s},
+        {"Command1", u"Compute (POWER) Circuits"_s},
+        {"Command5", u"Compute (MULTIFILAR) Antennas"_s},
+        {"Command2", u"Info and Specs"_s},
+        {"Command3", u"Website"_s},
+        {"Command4", u"Exit"_s},
+    };
+    for (const auto &[name, accessibleName] : expected) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(name));
+        QVERIFY2(accessible, name);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    }
+}
+
+namespace {
+
+// The contrast ratio of two colours, as the accessibility guidelines define it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+} // namespace
+
+// The peach window keeps the light colours its blue and red texts were chosen
+// for, whatever the desktop's colour scheme.
+void tst_MainWindow::staysLegibleUnderADarkScheme()
+{
+    const QPalette systemPalette = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    window = std::make_unique<MainWindow>();
+    window->show();
+    clickCore(18);
+
+    QStringList illegible;
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        const QPalette palette = edit->palette();
+        if (contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)) < 3)
+            illegible << edit->objectName();
+    }
+    for (const QPlainTextEdit *edit : window->findChildren<QPlainTextEdit *>()) {
+        const QPalette palette = edit->palette();
+        if (contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)) < 3)
+            illegible << edit->objectName();
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QPalette palette = button->palette();
+        if (contrast(palette.color(QPalette::ButtonText), palette.color(QPalette::Button)) < 4.5)
+            illegible << button->objectName();
+    }
+    const QPalette listPalette = coreList()->palette();
+    if (contrast(listPalette.color(QPalette::Text), listPalette.color(QPalette::Base)) < 4.5)
+        illegible << coreList()->objectName();
+    QApplication::setPalette(systemPalette);
+    QVERIFY2(illegible.isEmpty(), qPrintable(illegible.join(u", ")));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
+    QVERIFY(WindowCheck::saveScreenshot(window.get(), u"main-window-dark-desktop"_s));
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -4,6 +4,7 @@
 #include "support/windowcheck.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSvgRenderer>
@@ -135,6 +136,8 @@ void tst_ConfigurationsWindow::tabsShowOnlyTheirControls()
     QCOMPARE(visiblePages(), controls);
     auto *picture = tabs()->findChild<SvgPicture *>(controls.first());
     QCOMPARE(picture->resource(), u":/diagrams/%1.svg"_s.arg(screenshot));
+    QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name), u"Wiring diagram "_s + caption);
+    QCOMPARE(QAccessible::queryAccessibleInterface(tab(caption))->text(QAccessible::Name), caption);
     QVERIFY(WindowCheck::saveScreenshot(window.get(), u"configurations-"_s + screenshot));
 }
 

@@ -1,6 +1,7 @@
 #include "reference/infowindow.h"
 #include "support/windowcheck.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +52,13 @@ void tst_InfoWindow::showsItsFrameAndTexts()
     QVERIFY(!box("Text2")->hasFrame());
     QCOMPARE(window->findChild<QPushButton *>(u"Command1"_s)->text(),
              u"MULTIFILAR Baluns and Ununs Configurations"_s);
+    const auto accessibleName = [this](const char *name) {
+        return QAccessible::queryAccessibleInterface(window->findChild<QWidget *>(QLatin1StringView(name)))
+                ->text(QAccessible::Name);
+    };
+    QCOMPARE(accessibleName("Text1"), u"Core materials and their frequency ranges"_s);
+    QCOMPARE(accessibleName("Picture1"), u"Connections of an antenna transformer to a coaxial feed line"_s);
+    QCOMPARE(accessibleName("Text6"), u"MULTIFILAR"_s);
     QVERIFY(WindowCheck::saveScreenshot(window.get(), u"info-window"_s));
 }
 
