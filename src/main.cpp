@@ -11,7 +11,14 @@ int main(int argc, char *argv[])
     current->setAttribute(Qt::WA_DeleteOnClose);
     current->show();
     const int status = QApplication::exec();
-    // Exit leaves its windows hidden, not closed; they go without any closing step.
-    qDeleteAll(QApplication::topLevelWidgets());
+
+    // Exit leaves its windows hidden, not closed: they go now, without any
+    // closing step. Dialogs owned by a window go with it.
+    QWidgetList windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            windows << window;
+    }
+    qDeleteAll(windows);
     return status;
 }
