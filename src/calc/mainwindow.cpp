@@ -203,6 +203,8 @@ QWidget *createControl(const ControlDefinition &definition, QWidget *window)
         auto *list = new QListWidget(window);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setSortingEnabled(false);
+        // Every row is one short name: no need to measure 208 rows one by one.
+        list->setUniformItemSizes(true);
         return list;
     }
     }

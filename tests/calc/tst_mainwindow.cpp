@@ -105,7 +105,11 @@ void tst_MainWindow::startsAsDesigned()
     QCOMPARE(window->windowTitle(), u"Wyndlet"_s);
     QCOMPARE(window->size(), QSize(455, 291));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
-    QVERIFY(!window->windowIcon().isNull());
+    // Concentric rings around a red centre, transparent outside.
+    const QImage icon = window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.pixelColor(16, 16), QColor(Qt::red));
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
 
     const QStringList inputs = {field("Text2")->text(), field("Text4")->text(), field("Text6")->text()};
     QCOMPARE(inputs, (QStringList{u"450"_s, u"50"_s, u"1.8"_s}));
