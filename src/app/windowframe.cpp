@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPalette>
 #include <QWidget>
@@ -59,7 +60,10 @@ void applyWindowFrame(QWidget *window, const QString &caption, QSize clientSize,
 {
     window->setObjectName(QLatin1StringView(skin.windowName));
     window->setWindowTitle(caption);
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/wyndlet.svg")));
+    // The program has one icon, which every window shows: the application holds
+    // it, so it is read once and not again for each window built.
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/wyndlet.svg")));
     window->setFont(uiFont());
     window->resize(clientSize);
     if (skin.borderStyle == BorderStyle::FixedSingle) {

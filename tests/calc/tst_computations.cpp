@@ -50,6 +50,8 @@ constexpr qint16 T200_2 = 112;
 
 } // namespace
 
+Q_DECLARE_METATYPE(Inputs)
+
 class tst_Computations : public QObject
 {
     Q_OBJECT
@@ -205,7 +207,6 @@ void tst_Computations::multifilarWinding()
     QCOMPARE(run(computeMultifilarWinding, form), steps);
 }
 
-Q_DECLARE_METATYPE(Inputs)
 
 QTEST_GUILESS_MAIN(tst_Computations)
 #include "tst_computations.moc"
