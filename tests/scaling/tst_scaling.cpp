@@ -1,0 +1,77 @@
+#include "scaledwindows.h"
+#include "support/windowcheck.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The windows on a screen at 200 %: drawn with twice the pixels, laid out
+// exactly as at 100 %, every text still in its box. Runs with QT_SCALE_FACTOR=2.
+class tst_Scaling : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The layout of each window at 100 %, from a helper run without scaling.
+    QMap<QString, QStringList> unscaled;
+
+private slots:
+    void initTestCase();
+    void doublesPixelsNotLayout_data();
+    void doublesPixelsNotLayout();
+};
+
+void tst_Scaling::initTestCase()
+{
+    QVERIFY2(QGuiApplication::primaryScreen()->devicePixelRatio() == 2.0, "run with QT_SCALE_FACTOR=2");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    QProcess dump;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_SCALE_FACTOR"_s, u"1"_s);
+    dump.setProcessEnvironment(environment);
+    dump.start(QStringLiteral(LAYOUTDUMP), {});
+    QVERIFY(dump.waitForFinished(60000));
+    QVERIFY2(dump.exitStatus() == QProcess::NormalExit && dump.exitCode() == 0, dump.readAllStandardError().constData());
+    const QStringList lines = QString::fromUtf8(dump.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &line : lines)
+        unscaled[line.section(u'\t', 0, 0)] << line.section(u'\t', 1);
+    QCOMPARE(unscaled.keys().size(), ScaledWindows::names().size());
+}
+
+void tst_Scaling::doublesPixelsNotLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("neverShown");
+    for (const QString &name : ScaledWindows::names()) {
+        // The main window's list-position field is never shown.
+        const QStringList neverShown = name == u"main-window" ? QStringList{u"Text23"_s} : QStringList{};
+        QTest::addRow("%s", qPrintable(name)) << name << neverShown;
+    }
+}
+
+void tst_Scaling::doublesPixelsNotLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, neverShown);
+    const auto window = ScaledWindows::create(name);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    const QPixmap picture = window->grab();
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QCOMPARE(picture.size(), window->size() * 2);
+    QVERIFY(WindowCheck::saveScreenshot(window.get(), name + u"@2x"_s));
+
+    QCOMPARE(ScaledWindows::layout(window.get()), unscaled.value(name));
+    const QStringList clipped = WindowCheck::clippedTexts(window.get(), neverShown);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
+}
+
+QTEST_MAIN(tst_Scaling)
+#include "tst_scaling.moc"
