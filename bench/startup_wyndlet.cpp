@@ -1,0 +1,24 @@
+// Wyndlet's start as its main() does it, up to the main window's first frame
+// (the desktop file name, a string, left out).
+
+#include "firstframe.h"
+
+#include "calc/mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    const double mainMs = millisecondsSinceStart();
+    QApplication app(argc, argv);
+    const double applicationMs = millisecondsSinceStart();
+    QApplication::setApplicationName(QStringLiteral("Wyndlet"));
+
+    auto *window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    new FirstFrameReport(window, mainMs, applicationMs, millisecondsSinceStart());
+    window->show();
+    const int status = QApplication::exec();
+    delete window;
+    return status;
+}
