@@ -6,6 +6,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wyndlet"));
+    // Wayland desktops match the windows to the desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(WYNDLET_APP_ID));
 
     auto *current = new MainWindow;
     current->setAttribute(Qt::WA_DeleteOnClose);
