@@ -31,6 +31,7 @@ private slots:
     void formatsSinglesAndIntegers();
     void readsBackWhatItWrites_data();
     void readsBackWhatItWrites();
+    void readNumbersComputeAsDoubles();
     void checkedArithmetic_data();
     void checkedArithmetic();
     void describesFailures_data();
@@ -195,6 +196,13 @@ void tst_Numbers::readsBackWhatItWrites()
     QFETCH(double, value);
     for (const QLocale &locale : {point, comma})
         QCOMPARE(readNumber(formatDouble(value, locale), locale), value);
+}
+
+// A number read from a field takes part in arithmetic as the plain double.
+void tst_Numbers::readNumbersComputeAsDoubles()
+{
+    QCOMPARE(multiply(readNumber(u"1.8"_s, point), 6.283), 1.8 * 6.283);
+    QCOMPARE(multiply(readNumber(u"1,8"_s, comma), 6.283), 1.8 * 6.283);
 }
 
 void tst_Numbers::checkedArithmetic_data()
