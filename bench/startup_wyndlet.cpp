@@ -3,7 +3,7 @@
 
 #include "firstframe.h"
 
-#include "calc/mainwindow.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 

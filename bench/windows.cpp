@@ -6,12 +6,12 @@
 //
 //   bench_windows [ROUNDS]     (QT_QPA_PLATFORM=offscreen for a headless run)
 
-#include "calc/mainwindow.h"
-#include "reference/configurationswindow.h"
-#include "reference/infowindow.h"
-#include "reference/rowtabcontrol.h"
-#include "reference/svgpicture.h"
-#include "reference/weblinkwindow.h"
+#include "windows/mainwindow.h"
+#include "windows/configurationswindow.h"
+#include "windows/infowindow.h"
+#include "windows/widgets/rowtabcontrol.h"
+#include "windows/widgets/svgpicture.h"
+#include "windows/weblinkwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -9,8 +9,8 @@
 // The expected values come from glibc's printf and strtod, not from the
 // std::to_chars / std::from_chars pair that the program itself uses.
 
-#include "app/calcfailure.h"
-#include "app/numbers.h"
+#include "logic/calcfailure.h"
+#include "logic/numbers.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "calc/mainwindow.h"
+#include "windows/mainwindow.h"
 
 #include <QApplication>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "calc/mainwindow.h"
-#include "reference/configurationswindow.h"
-#include "reference/infowindow.h"
-#include "reference/rowtabcontrol.h"
-#include "reference/weblinkwindow.h"
+#include "windows/mainwindow.h"
+#include "windows/configurationswindow.h"
+#include "windows/infowindow.h"
+#include "windows/widgets/rowtabcontrol.h"
+#include "windows/weblinkwindow.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/windingform.h"
+#include "logic/windingform.h"
 
 #include <QLocale>
 #include <QMap>

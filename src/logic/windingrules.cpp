@@ -1,0 +1,39 @@
+#include "logic/windingrules.h"
+
+#include "logic/numbers.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+double inAlUnit(double millihenries, MaterialClass materialClass)
+{
+    return materialClass == MaterialClass::IronPowder ? multiply(millihenries, 1000) : millihenries;
+}
+
+double turnsFor(double inductance, float al, MaterialClass materialClass)
+{
+    const double factor = materialClass == MaterialClass::IronPowder ? 100 : 1000;
+    return multiply(factor, squareRoot(divide(inductance, double(al))));
+}
+
+QString inductanceUnit(MaterialClass materialClass)
+{
+    return materialClass == MaterialClass::IronPowder
+            ? QCoreApplication::translate("MainWindow", "Micro Henry")
+            : QCoreApplication::translate("MainWindow", "Milli Henry");
+}
+
+QString ratioText(double primaryImpedance, double secondaryImpedance, const QLocale &locale)
+{
+    return formatDouble(divide(primaryImpedance, secondaryImpedance), locale) + QStringLiteral(":1");
+}
+
+QString inductanceText(double inductance, const QLocale &locale)
+{
+    return formatDouble(roundToPlaces(inductance, 3), locale);
+}
+
+QString turnsText(double turns, const QLocale &locale)
+{
+    return formatDouble(roundToPlaces(turns, 2), locale);
+}

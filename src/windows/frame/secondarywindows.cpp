@@ -1,0 +1,11 @@
+#include "windows/frame/secondarywindows.h"
+
+#include <QApplication>
+
+void endProgram()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->hide();
+    // exit(), unlike quit(), asks no window whether it may close.
+    QCoreApplication::exit(0);
+}

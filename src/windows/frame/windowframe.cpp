@@ -1,0 +1,75 @@
+#include "windows/frame/windowframe.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QWidget>
+
+QFont uiFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(10);
+    return font;
+}
+
+QFont noteFont()
+{
+    QFont font = uiFont();
+    font.setPixelSize(12);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+QColor peach()
+{
+    return QColor(255, 224, 192);
+}
+
+QColor blueInk()
+{
+    return QColor(0, 0, 255);
+}
+
+QColor redInk()
+{
+    return QColor(255, 0, 0);
+}
+
+QPalette peachPalette()
+{
+    QPalette palette(QColor(240, 240, 240), peach());
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(120, 120, 120));
+    return palette;
+}
+
+void applyWindowFrame(QWidget *window, const QString &caption, QSize clientSize,
+                      const SkinSettings &skin)
+{
+    window->setObjectName(QLatin1StringView(skin.windowName));
+    window->setWindowTitle(caption);
+    // The program has one icon, which every window shows: the application holds
+    // it, so it is read once and not again for each window built.
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/wyndlet.svg")));
+    window->setFont(uiFont());
+    window->resize(clientSize);
+    if (skin.borderStyle == BorderStyle::FixedSingle) {
+        window->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                               | Qt::WindowMinimizeButtonHint);
+        window->setFixedSize(clientSize);
+    }
+}

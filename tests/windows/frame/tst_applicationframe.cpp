@@ -1,0 +1,182 @@
+#include "windows/mainwindow.h"
+#include "windows/configurationswindow.h"
+#include "windows/infowindow.h"
+#include "windows/widgets/rowtabcontrol.h"
+#include "windows/weblinkwindow.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+// Starting, showing the secondary windows, and the two ways the program ends.
+class tst_ApplicationFrame : public QObject
+{
+    Q_OBJECT
+
+private:
+    QPointer<MainWindow> current;
+
+    static void press(QWidget *window, const char *button)
+    {
+        QTest::mouseClick(window->findChild<QPushButton *>(QLatin1StringView(button)), Qt::LeftButton);
+    }
+
+    template <typename W>
+    static QList<W *> openWindows()
+    {
+        QList<W *> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *window = qobject_cast<W *>(widget); window && window->isVisible())
+                windows << window;
+        }
+        return windows;
+    }
+
+    // Runs the event loop as the program does, with a guard against a loop
+    // that never ends.
+    static int runEventLoop()
+    {
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(10000);
+        return QCoreApplication::exec();
+    }
+
+    static void deleteClosedWindows()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void showingAgainReusesTheOpenWindow();
+    void closedWindowComesBackAfresh();
+    void configurationsOutliveTheInfoWindow();
+    void exitEndsEverythingAtOnce();
+    void programEndsWithItsLastWindow();
+};
+
+void tst_ApplicationFrame::init()
+{
+    current = new MainWindow;
+    current->setAttribute(Qt::WA_DeleteOnClose);
+    current->show();
+    QVERIFY(QTest::qWaitForWindowExposed(current));
+}
+
+void tst_ApplicationFrame::cleanup()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows << window;
+    for (const QPointer<QWidget> &window : std::as_const(windows))
+        delete window.data();
+}
+
+void tst_ApplicationFrame::showingAgainReusesTheOpenWindow()
+{
+    press(current, "Command2");
+    QCOMPARE(openWindows<InfoWindow>().size(), 1);
+    InfoWindow *info = openWindows<InfoWindow>().first();
+    QVERIFY(info->isWindow());
+    QCOMPARE(info->parentWidget(), nullptr);
+    auto *table = info->findChild<QPlainTextEdit *>(u"Text1"_s);
+    QTest::keyClicks(table, u"my notes"_s);
+    const QString typed = table->toPlainText();
+
+    press(current, "Command2");
+    QCOMPARE(openWindows<InfoWindow>(), QList<InfoWindow *>{info});
+    QCOMPARE(table->toPlainText(), typed);
+
+    press(current, "Command3");
+    press(current, "Command3");
+    QCOMPARE(openWindows<WebLinkWindow>().size(), 1);
+    QCOMPARE(openWindows<WebLinkWindow>().first()->parentWidget(), nullptr);
+    QVERIFY(current->isVisible());
+}
+
+void tst_ApplicationFrame::closedWindowComesBackAfresh()
+{
+    press(current, "Command2");
+    QPointer<InfoWindow> info = openWindows<InfoWindow>().first();
+    auto *table = info->findChild<QPlainTextEdit *>(u"Text1"_s);
+    const QString initial = table->toPlainText();
+    QTest::keyClicks(table, u"my notes"_s);
+    info->close();
+    deleteClosedWindows();
+    QVERIFY(!info);
+
+    press(current, "Command2");
+    QCOMPARE(openWindows<InfoWindow>().size(), 1);
+    QCOMPARE(openWindows<InfoWindow>().first()->findChild<QPlainTextEdit *>(u"Text1"_s)->toPlainText(), initial);
+
+    press(current, "Command3");
+    WebLinkWindow *web = openWindows<WebLinkWindow>().first();
+    const QPoint placement = web->geometry().topLeft();
+    web->move(web->pos() + QPoint(200, 150));
+    web->close();
+    deleteClosedWindows();
+    press(current, "Command3");
+    QCOMPARE(openWindows<WebLinkWindow>().first()->geometry().topLeft(), placement);
+}
+
+void tst_ApplicationFrame::configurationsOutliveTheInfoWindow()
+{
+    press(current, "Command2");
+    InfoWindow *info = openWindows<InfoWindow>().first();
+    press(info, "Command1");
+    press(info, "Command1");
+    QCOMPARE(openWindows<ConfigurationsWindow>().size(), 1);
+    ConfigurationsWindow *configurations = openWindows<ConfigurationsWindow>().first();
+    QCOMPARE(configurations->parentWidget(), nullptr);
+    auto *tabs = configurations->findChild<RowTabControl *>(u"SSTab1"_s);
+    QCOMPARE(tabs->currentIndex(), 2);
+    tabs->setCurrentIndex(9);
+
+    info->close();
+    deleteClosedWindows();
+    QVERIFY(configurations->isVisible());
+    QCOMPARE(tabs->currentIndex(), 9);
+
+    configurations->close();
+    deleteClosedWindows();
+    press(current, "Command2");
+    press(openWindows<InfoWindow>().first(), "Command1");
+    QCOMPARE(openWindows<ConfigurationsWindow>().first()->findChild<RowTabControl *>()->currentIndex(), 2);
+}
+
+void tst_ApplicationFrame::exitEndsEverythingAtOnce()
+{
+    press(current, "Command2");
+    press(current, "Command3");
+    press(openWindows<InfoWindow>().first(), "Command1");
+    QCOMPARE(openWindows<QWidget>().size(), 4);
+
+    QTimer::singleShot(0, this, [this] { press(current, "Command4"); });
+    QCOMPARE(runEventLoop(), 0);
+    QCOMPARE(openWindows<QWidget>().size(), 0);
+}
+
+void tst_ApplicationFrame::programEndsWithItsLastWindow()
+{
+    press(current, "Command3");
+    QPointer<WebLinkWindow> web = openWindows<WebLinkWindow>().first();
+    bool webOpenAfterMainClosed = false;
+    QTimer::singleShot(0, this, [this] { current->close(); });
+    QTimer::singleShot(100, this, [&] {
+        webOpenAfterMainClosed = !current && web && web->isVisible();
+        web->close();
+    });
+    QCOMPARE(runEventLoop(), 0);
+    QVERIFY(webOpenAfterMainClosed);
+}
+
+QTEST_MAIN(tst_ApplicationFrame)
+#include "tst_applicationframe.moc"

@@ -1,0 +1,567 @@
+#include "logic/calcfailure.h"
+#include "windows/frame/windowframe.h"
+#include "windows/mainwindow.h"
+#include "logic/multifilar.h"
+#include "logic/powercircuit.h"
+#include "logic/catalogue.h"
+#include "logic/coreselection.h"
+#include "support/fakeform.h"
+#include "support/windowcheck.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> window;
+
+    QLineEdit *field(const char *name) const { return window->findChild<QLineEdit *>(QLatin1StringView(name)); }
+    QWidget *control(const char *name) const { return window->findChild<QWidget *>(QLatin1StringView(name)); }
+    QListWidget *coreList() const { return window->findChild<QListWidget *>(u"List1"_s); }
+    QMessageBox *notice() const { return window->findChild<QMessageBox *>(u"failureNotice"_s); }
+    bool noticeShown() const { return notice() && notice()->isVisible(); }
+
+    void press(const char *button) const
+    {
+        QTest::mouseClick(window->findChild<QPushButton *>(QLatin1StringView(button)), Qt::LeftButton);
+    }
+
+    // Replaces a field's text the way a user does: select all, then type.
+    void type(const char *name, const QString &text) const
+    {
+        QLineEdit *edit = field(name);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        for (const QChar character : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+
+    void clickCore(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        QListWidget *list = coreList();
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    }
+
+    QStringList visibleTexts(std::initializer_list<const char *> names) const
+    {
+        QStringList texts;
+        for (const char *name : names)
+            texts << (control(name)->isVisibleTo(window.get()) ? field(name)->text() : u"(hidden)"_s);
+        return texts;
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsAsDesigned();
+    void controlsAreOfTheirKind();
+    void textsFitTheirBoxes();
+    void rendersTheWindow();
+    void tabGoesFromInputToInput();
+    void enterPressesNothing();
+    void resizingMovesNothing();
+    void selectsCoresByMouseAndKeyboard();
+    void selectionShowsTheNewAlEvenIfTheFrequencyFails();
+    void computesBothDesigns();
+    void reportsFailuresAndGoesOn();
+    void worksInTheUsersNotation_data();
+    void worksInTheUsersNotation();
+    void survivesRandomUse();
+    void namesItsControlsForScreenReaders();
+    void staysLegibleUnderADarkScheme();
+};
+
+void tst_MainWindow::init()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void tst_MainWindow::cleanup()
+{
+    window.reset();
+    QLocale::setDefault(QLocale::system());
+}
+
+void tst_MainWindow::startsAsDesigned()
+{
+    QCOMPARE(window->objectName(), u"Current"_s);
+    QCOMPARE(window->windowTitle(), u"Wyndlet"_s);
+    QCOMPARE(window->size(), QSize(455, 291));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
+    // Concentric rings around a red centre, transparent outside.
+    const QImage icon = window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.pixelColor(16, 16), QColor(Qt::red));
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+
+    const QStringList inputs = {field("Text2")->text(), field("Text4")->text(), field("Text6")->text()};
+    QCOMPARE(inputs, (QStringList{u"450"_s, u"50"_s, u"1.8"_s}));
+    QCOMPARE(visibleTexts({"Text8", "Text9", "Text10", "Text12", "Text15", "Text22", "Text24", "Text23", "Text20"}),
+             (QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s, QString(), QString(), QString(), u"(hidden)"_s, u"(hidden)"_s}));
+    QCOMPARE(field("Text23")->text(), u"Text23"_s);
+    QVERIFY(control("Text19")->isVisible());
+    QVERIFY(control("Text27")->isVisible());
+    QVERIFY(!control("Text25")->isVisible());
+
+    QCOMPARE(qobject_cast<QPlainTextEdit *>(control("Text19"))->toPlainText(),
+             u"For Antenna \ntransformer, a lower \npermeability is \nrecommended\n"_s);
+    QCOMPARE(qobject_cast<QPlainTextEdit *>(control("Text25"))->toPlainText(), u"T cores not best \nunder 4 mhz\n"_s);
+    QCOMPARE(qobject_cast<QPlainTextEdit *>(control("Text27"))->toPlainText(),
+             u"Number of turns is for bifilar.The \nnumber of turns may be divided by \nthe number of pairs of wire. \n"
+             "Example 15 turns with quintufilar \nwindings ( approx 3 pairs) equals \n15/3 or 5 turns\n"_s);
+    QCOMPARE(qobject_cast<QPlainTextEdit *>(control("Text18"))->toPlainText(),
+             u"Round Number of turns to the nearest whole number"_s);
+
+    QStringList names;
+    for (int row = 0; row < coreList()->count(); ++row)
+        names << coreList()->item(row)->text();
+    QCOMPARE(names.size(), 208);
+    QCOMPARE(names.value(0), u"CT 50 57"_s);
+    QCOMPARE(names.value(67), u"FT 37 H"_s);
+    QCOMPARE(names.value(68), u"T 12 0"_s);
+    QCOMPARE(names.value(207), u"T 94 17"_s);
+    QVERIFY(coreList()->selectedItems().isEmpty());
+    QCOMPARE(window->selectedPosition(), qint16(-1));
+    QCOMPARE(window->currentAl(), 0.1f);
+
+    QCOMPARE(field("Text1")->palette().color(QPalette::Text), QColor(Qt::blue));
+    QCOMPARE(field("Text16")->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(field("Text20")->palette().color(QPalette::Text), QColor(Qt::red));
+    QVERIFY(field("Text20")->font().bold());
+    QCOMPARE(field("Text1")->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
+    QVERIFY(!field("Text1")->hasFrame());
+    QVERIFY(field("Text2")->hasFrame());
+}
+
+void tst_MainWindow::controlsAreOfTheirKind()
+{
+    const QStringList lineEdits = {
+        u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s, u"Text6"_s, u"Text7"_s, u"Text8"_s,
+        u"Text9"_s, u"Text10"_s, u"Text11"_s, u"Text12"_s, u"Text13"_s, u"Text14"_s, u"Text15"_s,
+        u"Text16"_s, u"Text17"_s, u"Text20"_s, u"Text21"_s, u"Text22"_s, u"Text23"_s, u"Text24"_s,
+    };
+    for (const QString &name : lineEdits)
+        QVERIFY2(window->findChild<QLineEdit *>(name), qPrintable(name));
+    for (const QString &name : {u"Text18"_s, u"Text19"_s, u"Text25"_s, u"Text27"_s})
+        QVERIFY2(window->findChild<QPlainTextEdit *>(name), qPrintable(name));
+    for (const QString &name : {u"Command1"_s, u"Command2"_s, u"Command3"_s, u"Command4"_s, u"Command5"_s}) {
+        auto *button = window->findChild<QPushButton *>(name);
+        QVERIFY2(button, qPrintable(name));
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    }
+    QVERIFY(coreList());
+    QCOMPARE(coreList()->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(!coreList()->isSortingEnabled());
+}
+
+void tst_MainWindow::textsFitTheirBoxes()
+{
+    // The list-position field is never shown.
+    const QStringList neverShown = {u"Text23"_s};
+    QStringList clipped = WindowCheck::clippedTexts(window.get(), neverShown);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
+
+    // The long texts that the handlers write.
+    field("Text2")->setText(u"300"_s);
+    field("Text6")->setText(u"3.5"_s);
+    clickCore(63);
+    press("Command1");
+    clickCore(207);
+    clipped = WindowCheck::clippedTexts(window.get(), neverShown);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
+    QCOMPARE(field("Text8")->text(), u"1.81"_s);
+    QCOMPARE(field("Text24")->text(), u"Milli Henry"_s);
+
+    // The unrounded ratio is wider than its box: its leading digits show, and
+    // the whole of it is at hand.
+    field("Text2")->setText(u"50"_s);
+    field("Text4")->setText(u"450"_s);
+    press("Command1");
+    clipped = WindowCheck::clippedTexts(window.get(), neverShown);
+    QCOMPARE(clipped.size(), 1);
+    QVERIFY(clipped.first().startsWith(u"Text22"_s));
+    QCOMPARE(field("Text22")->cursorPosition(), 0);
+    QCOMPARE(field("Text22")->toolTip(), u"0.111111111111111:1"_s);
+}
+
+void tst_MainWindow::rendersTheWindow()
+{
+    clickCore(18);
+    press("Command1");
+    QVERIFY(WindowCheck::saveScreenshot(window.get(), u"main-window"_s));
+}
+
+void tst_MainWindow::tabGoesFromInputToInput()
+{
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    field("Text2")->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 15; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order, (QStringList{u"Text2"_s, u"Text4"_s, u"Text6"_s, u"Command1"_s, u"Text9"_s, u"Text10"_s,
+                                 u"Text8"_s, u"Text12"_s, u"List1"_s, u"Text15"_s, u"Command2"_s,
+                                 u"Command3"_s, u"Command4"_s, u"Text22"_s, u"Command5"_s, u"Text2"_s}));
+}
+
+void tst_MainWindow::enterPressesNothing()
+{
+    clickCore(18);
+    QTest::keyClick(field("Text2"), Qt::Key_Return);
+    QTest::keyClick(field("Text6"), Qt::Key_Enter);
+    QCOMPARE(field("Text8")->text(), u"0"_s);
+    QCOMPARE(field("Text22")->text(), QString());
+    QVERIFY(control("Text19")->isVisible());
+}
+
+void tst_MainWindow::resizingMovesNothing()
+{
+    QList<QRect> before;
+    const auto children = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *child : children)
+        before << child->geometry();
+    window->resize(900, 700);
+    window->showMaximized();
+    QList<QRect> after;
+    for (const QWidget *child : children)
+        after << child->geometry();
+    QCOMPARE(after, before);
+}
+
+void tst_MainWindow::selectsCoresByMouseAndKeyboard()
+{
+    clickCore(18);
+    QCOMPARE(field("Text15")->text(), u"1240"_s);
+    QCOMPARE(field("Text15")->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(field("Text23")->text(), u"18"_s);
+    QVERIFY(control("Text19")->isVisible());
+
+    QTest::keyClick(coreList(), Qt::Key_Down);
+    QCOMPARE(field("Text15")->text(), u"7.8"_s);
+    QCOMPARE(field("Text15")->palette().color(QPalette::Text), window->palette().color(QPalette::WindowText));
+    QVERIFY(!control("Text19")->isVisible());
+
+    // Typing the first letters of a name selects it.
+    QTest::keyClicks(coreList(), u"T 12 0"_s);
+    QCOMPARE(window->selectedPosition(), qint16(68));
+    QCOMPARE(field("Text15")->text(), u"3"_s);
+    QVERIFY(control("Text25")->isVisible());
+
+    type("Text6", u"4.01"_s);
+    QTest::keyClick(coreList(), Qt::Key_Down);
+    QCOMPARE(window->selectedPosition(), qint16(69));
+    QVERIFY(!control("Text25")->isVisible());
+    QVERIFY(!noticeShown());
+}
+
+void tst_MainWindow::selectionShowsTheNewAlEvenIfTheFrequencyFails()
+{
+    clickCore(10);
+    QCOMPARE(field("Text15")->text(), u"188"_s);
+    type("Text6", QString());
+    clickCore(0);
+    QCOMPARE(field("Text15")->text(), u"450"_s);
+    QCOMPARE(field("Text15")->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(field("Text23")->text(), u"0"_s);
+    QVERIFY(control("Text19")->isVisible());
+    QVERIFY(!control("Text25")->isVisible());
+    QVERIFY(noticeShown());
+    QCOMPARE(notice()->text(), u"Lowest Usable Frequency (mhz): an empty field is not a number."_s);
+}
+
+void tst_MainWindow::computesBothDesigns()
+{
+    press("Command1");
+    QVERIFY(control("Text20")->isVisible());
+    QCOMPARE(visibleTexts({"Text9", "Text8", "Text10", "Text12", "Text24", "Text22"}),
+             (QStringList{u"0.159"_s, u"1261.58"_s, u"0.018"_s, u"420.53"_s, u"Milli Henry"_s, u"9:1"_s}));
+
+    clickCore(112);
+    press("Command1");
+    QVERIFY(!control("Text20")->isVisible());
+    QVERIFY(control("Text25")->isVisible());
+    QCOMPARE(visibleTexts({"Text9", "Text8", "Text10", "Text12", "Text24", "Text22"}),
+             (QStringList{u"159.16"_s, u"115.17"_s, u"17.684"_s, u"38.39"_s, u"Micro Henry"_s, u"9:1"_s}));
+
+    press("Command5");
+    QVERIFY(!control("Text17")->isVisible());
+    QCOMPARE(visibleTexts({"Text9", "Text8", "Text10", "Text12", "Text24", "Text22"}),
+             (QStringList{u"(hidden)"_s, u"66.49"_s, u"0"_s, u"0"_s, u"Micro Henry"_s, u"9:1"_s}));
+
+    clickCore(18);
+    press("Command5");
+    QCOMPARE(field("Text8")->text(), u"6.54"_s);
+    QVERIFY(control("Text19")->isVisible());
+
+    press("Command1");
+    QVERIFY(control("Text17")->isVisible());
+    QVERIFY(!control("Text19")->isVisible());
+    QCOMPARE(visibleTexts({"Text9", "Text8", "Text10", "Text12", "Text24", "Text22"}),
+             (QStringList{u"0.159"_s, u"11.33"_s, u"0.018"_s, u"3.78"_s, u"Milli Henry"_s, u"9:1"_s}));
+    QVERIFY(!noticeShown());
+}
+
+void tst_MainWindow::reportsFailuresAndGoesOn()
+{
+    clickCore(18);
+    type("Text2", QString());
+    press("Command1");
+    QVERIFY(noticeShown());
+    QVERIFY(!notice()->isModal());
+    QCOMPARE(notice()->text(), u"Primary Impedance (Antenna): an empty field is not a number."_s);
+    QCOMPARE(field("Text8")->text(), u"0"_s);
+    QVERIFY(!control("Text19")->isVisible());
+
+    // The notice blocks nothing: the next press is handled at once.
+    type("Text2", u"450"_s);
+    type("Text4", u"0"_s);
+    press("Command1");
+    QCOMPARE(field("Text12")->text(), u"0"_s);
+    QCOMPARE(field("Text8")->text(), u"11.33"_s);
+    QCOMPARE(field("Text22")->text(), QString());
+    QCOMPARE(notice()->text(), u"Secondary Impedance (Feed Line): division by zero."_s);
+    QCOMPARE(window->findChildren<QMessageBox *>().size(), 1);
+
+    type("Text4", u"50"_s);
+    press("Command1");
+    QCOMPARE(field("Text22")->text(), u"9:1"_s);
+}
+
+void tst_MainWindow::worksInTheUsersNotation_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::addRow("decimal point") << QLocale(QLocale::English, QLocale::UnitedStates) << u"."_s;
+    QTest::addRow("decimal comma") << QLocale(QLocale::German, QLocale::Germany) << u","_s;
+}
+
+void tst_MainWindow::worksInTheUsersNotation()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, separator);
+    const auto local = [&separator](QString text) { return text.replace(u'.', separator); };
+    window.reset();
+    QLocale::setDefault(locale);
+    window = std::make_unique<MainWindow>();
+    window->show();
+
+    QCOMPARE(field("Text6")->text(), local(u"1.8"_s));
+    clickCore(19);
+    QCOMPARE(field("Text15")->text(), local(u"7.8"_s));
+    clickCore(18);
+    press("Command1");
+    QCOMPARE(visibleTexts({"Text9", "Text8", "Text10", "Text12"}),
+             (QStringList{local(u"0.159"_s), local(u"11.33"_s), local(u"0.018"_s), local(u"3.78"_s)}));
+
+    clickCore(112);
+    type("Text2", u"50"_s);
+    type("Text4", u"450"_s);
+    type("Text6", local(u"1.8"_s));
+    press("Command1");
+    QCOMPARE(field("Text10")->text(), local(u"159.16"_s));
+    QCOMPARE(field("Text22")->text(), local(u"0.111111111111111:1"_s));
+    type("Text2", u"300"_s);
+    type("Text4", u"50"_s);
+    type("Text6", local(u"3.5"_s));
+    press("Command5");
+    QCOMPARE(field("Text8")->text(), local(u"43.09"_s));
+    QVERIFY(!noticeShown());
+
+    // The other notation is not a number here, never silently read as another one.
+    const QString foreign = separator == u"."_s ? u"1,8"_s : u"1.8"_s;
+    type("Text6", foreign);
+    press("Command1");
+    QVERIFY(noticeShown());
+    QCOMPARE(notice()->text(), u"Lowest Usable Frequency (mhz): \"%1\" is not a number."_s.arg(foreign));
+    QCOMPARE(field("Text8")->text(), local(u"43.09"_s));
+}
+
+// Random typing, selecting and pressing never crashes the program or leaves it
+// unusable, and a notice appears exactly when a handler fails.
+void tst_MainWindow::survivesRandomUse()
+{
+    QRandomGenerator random(20261213);
+    const QStringList texts = {
+        QString(), u" "_s, u"450"_s, u"50"_s, u"1.8"_s, u"4"_s, u"-50"_s, u"0"_s, u"-0"_s, u"1E308"_s,
+        u"-1E308"_s, u"1E400"_s, u"1e-320"_s, u"abc"_s, u"1,8"_s, u"+3.5e1"_s, u"\u0661\u0662"_s,
+        u"\u00c4\u00d6\u00dc"_s, u"\u2212\u0035"_s, u"1.8 "_s, QString(400, u'9'), u"0."_s + QString(3000, u'0') + u'7',
+    };
+    const char *const inputs[] = {"Text2", "Text4", "Text6"};
+    int failures = 0;
+    for (int action = 0; action < 3000; ++action) {
+        if (notice())
+            notice()->hide();
+        FakeForm expected;
+        expected.texts[WindingForm::PrimaryImpedance] = field("Text2")->text();
+        expected.texts[WindingForm::SecondaryImpedance] = field("Text4")->text();
+        expected.texts[WindingForm::Frequency] = field("Text6")->text();
+        expected.al = window->currentAl();
+        bool shouldFail = false;
+        const auto predict = [&](void (*handler)(WindingForm &)) {
+            expected.position = window->selectedPosition();
+            try {
+                handler(expected);
+            } catch (const CalcFailure &) {
+                shouldFail = true;
+            }
+        };
+
+        switch (random.bounded(6)) {
+        case 0:
+        case 1: {
+            const QString text = texts.at(random.bounded(int(texts.size())));
+            const char *input = inputs[random.bounded(3)];
+            if (text.size() > 100) {
+                QGuiApplication::clipboard()->setText(text);
+                field(input)->selectAll();
+                QTest::keyClick(field(input), Qt::Key_V, Qt::ControlModifier);
+            } else {
+                type(input, text);
+            }
+            QCOMPARE(field(input)->text(), text);
+            break;
+        }
+        case 2: {
+            const int row = random.bounded(208);
+            const bool deselect = random.bounded(8) == 0 && row == window->selectedPosition();
+            clickCore(row, deselect ? Qt::ControlModifier : Qt::NoModifier);
+            expected.position = window->selectedPosition();
+            try {
+                selectCore(expected);
+            } catch (const CalcFailure &) {
+                shouldFail = true;
+            }
+            break;
+        }
+        case 3:
+        case 4:
+            predict(computePowerCircuit);
+            press("Command1");
+            break;
+        default:
+            predict(computeMultifilarWinding);
+            press("Command5");
+            break;
+        }
+        QCOMPARE(noticeShown(), shouldFail);
+        failures += shouldFail;
+        QVERIFY(window->isVisible());
+    }
+    QVERIFY(failures > 100);
+
+    type("Text2", u"450"_s);
+    type("Text4", u"50"_s);
+    type("Text6", u"1.8"_s);
+    clickCore(18);
+    press("Command1");
+    QCOMPARE(field("Text8")->text(), u"11.33"_s);
+}
+
+void tst_MainWindow::namesItsControlsForScreenReaders()
+{
+    const QList<QPair<const char *, QString>> expected = {
+        {"Text2", u"Primary Impedance (Antenna)"_s},
+        {"Text4", u"Secondary Impedance (Feed Line)"_s},
+        {"Text6", u"Lowest Usable Frequency (mhz)"_s},
+        {"Text9", u"Primary inductance"_s},
+        {"Text8", u"Primary turns"_s},
+        {"Text10", u"Secondary inductance"_s},
+        {"Text12", u"Secondary turns"_s},
+        {"Text22", u"Ratio"_s},
+        {"Text24", u"Inductance unit"_s},
+        {"Text15", u"Core AL value"_s},
+        {"List1", u"Core"_s},
+        {"Text1", u"Primary Impedance (Antenna)"_s},
+        {"Text19", u"For Antenna transformer, a lower permeability is recommended"_s},
+        {"Command1", u"Compute (POWER) Circuits"_s},
+        {"Command5", u"Compute (MULTIFILAR) Antennas"_s},
+        {"Command2", u"Info and Specs"_s},
+        {"Command3", u"Website"_s},
+        {"Command4", u"Exit"_s},
+    };
+    for (const auto &[name, accessibleName] : expected) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control(name));
+        QVERIFY2(accessible, name);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+    }
+}
+
+namespace {
+
+// The contrast ratio of two colours, as the accessibility guidelines define it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+} // namespace
+
+// The peach window keeps the light colours its blue and red texts were chosen
+// for, whatever the desktop's colour scheme.
+void tst_MainWindow::staysLegibleUnderADarkScheme()
+{
+    const QPalette systemPalette = QApplication::palette();
+    QPalette dark(QColor(53, 53, 53), QColor(35, 35, 35));
+    dark.setColor(QPalette::Base, QColor(25, 25, 25));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    window = std::make_unique<MainWindow>();
+    window->show();
+    clickCore(18);
+
+    QStringList illegible;
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>()) {
+        const QPalette palette = edit->palette();
+        if (contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)) < 3)
+            illegible << edit->objectName();
+    }
+    for (const QPlainTextEdit *edit : window->findChildren<QPlainTextEdit *>()) {
+        const QPalette palette = edit->palette();
+        if (contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)) < 3)
+            illegible << edit->objectName();
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        const QPalette palette = button->palette();
+        if (contrast(palette.color(QPalette::ButtonText), palette.color(QPalette::Button)) < 4.5)
+            illegible << button->objectName();
+    }
+    const QPalette listPalette = coreList()->palette();
+    if (contrast(listPalette.color(QPalette::Text), listPalette.color(QPalette::Base)) < 4.5)
+        illegible << coreList()->objectName();
+    QApplication::setPalette(systemPalette);
+    QVERIFY2(illegible.isEmpty(), qPrintable(illegible.join(u", ")));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
+    QVERIFY(WindowCheck::saveScreenshot(window.get(), u"main-window-dark-desktop"_s));
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

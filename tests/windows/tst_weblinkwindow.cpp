@@ -1,0 +1,106 @@
+#include "windows/weblinkwindow.h"
+#include "support/windowcheck.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Stands in for the browser: records the addresses that the program asks the
+// platform to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class tst_WebLinkWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WebLinkWindow> window;
+    UrlRecorder recorder;
+
+    QLabel *label(const char *name) const { return window->findChild<QLabel *>(QLatin1StringView(name)); }
+
+private slots:
+    void init();
+    void cleanup();
+    void showsItsFrameAndTexts();
+    void linkOpensThePagePerClick();
+    void otherLabelsDoNothing();
+    void textsFitTheirBoxes();
+};
+
+void tst_WebLinkWindow::init()
+{
+    for (const QString &scheme : {u"http"_s, u"https"_s})
+        QDesktopServices::setUrlHandler(scheme, &recorder, "open");
+    recorder.opened.clear();
+    window = std::make_unique<WebLinkWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void tst_WebLinkWindow::cleanup()
+{
+    window.reset();
+    for (const QString &scheme : {u"http"_s, u"https"_s})
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void tst_WebLinkWindow::showsItsFrameAndTexts()
+{
+    QCOMPARE(window->objectName(), u"web"_s);
+    QCOMPARE(window->windowTitle(), u"Web Page Link"_s);
+    QCOMPARE(window->size(), QSize(221, 123));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->geometry().topLeft(), QPoint(142, 113));
+    QCOMPARE(label("Label1")->text(), u"The link will be opened in your default browser."_s);
+    QCOMPARE(label("Label2")->text(), u"Click Link Below to "_s);
+
+    QLabel *link = label("lblWebPage");
+    const QString address = WebLinkWindow::homePage().toString();
+    QVERIFY(address.endsWith(u'/'));
+    QCOMPARE(link->text() + u'/', address);
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    for (const char *name : {"Label1", "Label2", "lblWebPage"})
+        QCOMPARE(label(name)->focusPolicy(), Qt::NoFocus);
+    QVERIFY(WindowCheck::saveScreenshot(window.get(), u"web-link-window"_s));
+}
+
+void tst_WebLinkWindow::linkOpensThePagePerClick()
+{
+    QTest::mouseClick(label("lblWebPage"), Qt::LeftButton);
+    QCOMPARE(recorder.opened, QList<QUrl>{WebLinkWindow::homePage()});
+    QTest::mouseClick(label("lblWebPage"), Qt::LeftButton);
+    QCOMPARE(recorder.opened.size(), 2);
+    QVERIFY(window->isVisible());
+}
+
+void tst_WebLinkWindow::otherLabelsDoNothing()
+{
+    QTest::mouseClick(label("Label1"), Qt::LeftButton);
+    QTest::mouseClick(label("Label2"), Qt::LeftButton);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(label("lblWebPage"), Qt::RightButton);
+    QVERIFY(recorder.opened.isEmpty());
+}
+
+void tst_WebLinkWindow::textsFitTheirBoxes()
+{
+    const QStringList clipped = WindowCheck::clippedTexts(window.get());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u"; ")));
+}
+
+QTEST_MAIN(tst_WebLinkWindow)
+#include "tst_weblinkwindow.moc"
