@@ -4,12 +4,51 @@
 #include <QLocale>
 #include <QTest>
 
-#include <cmath>
+#include <array>
+#include <charconv>
 #include <limits>
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(CalcFailure::Kind)
+
+namespace {
+
+// QCOMPARE lets doubles differ by a relative 1e-12 and takes anything closer
+// to zero than 1e-12 for zero; the number rules are about exact doubles, so
+// compare the shortest text that reads back as the same double.
+QString exact(double value)
+{
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return QString::fromLatin1(buffer.data(), written.ptr - buffer.data());
+}
+
+// The failure column of an arithmetic row that must give a result.
+constexpr int NoFailure = -1;
+
+template <typename Operation>
+void checkOutcome(Operation operation, int failure, double expected)
+{
+    try {
+        const double result = operation();
+        if (failure != NoFailure)
+            QFAIL(qPrintable(u"gave %1 instead of failing"_s.arg(exact(result))));
+        QCOMPARE(exact(result), exact(expected));
+    } catch (const CalcFailure &caught) {
+        QCOMPARE(int(caught.kind()), failure);
+    }
+}
+
+void addArithmeticColumns()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<double>("expected");
+}
+
+} // namespace
 
 class tst_Numbers : public QObject
 {
@@ -20,25 +59,32 @@ private:
     const QLocale comma{QLocale::German, QLocale::Germany};
 
 private slots:
-    void readsNumbers_data();
-    void readsNumbers();
-    void rejectsText_data();
-    void rejectsText();
-    void roundsTiesToEven_data();
-    void roundsTiesToEven();
-    void formatsDoubles_data();
-    void formatsDoubles();
-    void formatsSinglesAndIntegers();
+    void readNumberAccepts_data();
+    void readNumberAccepts();
+    void readNumberRefuses_data();
+    void readNumberRefuses();
     void readsBackWhatItWrites_data();
     void readsBackWhatItWrites();
     void readNumbersComputeAsDoubles();
-    void checkedArithmetic_data();
-    void checkedArithmetic();
+    void roundToPlaces_data();
+    void roundToPlaces();
+    void formatDouble_data();
+    void formatDouble();
+    void formatSingle_data();
+    void formatSingle();
+    void formatInteger_data();
+    void formatInteger();
+    void multiply_data();
+    void multiply();
+    void divide_data();
+    void divide();
+    void squareRoot_data();
+    void squareRoot();
     void describesFailures_data();
     void describesFailures();
 };
 
-void tst_Numbers::readsNumbers_data()
+void tst_Numbers::readNumberAccepts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("decimalComma");
@@ -52,25 +98,27 @@ void tst_Numbers::readsNumbers_data()
     QTest::addRow("trailing separator") << u"5."_s << false << 5.0;
     QTest::addRow("plus sign") << u"+4"_s << false << 4.0;
     QTest::addRow("minus sign") << u"-3.5"_s << false << -3.5;
+    QTest::addRow("fifteen digits") << u"0.111111111111111"_s << false << 0.111111111111111;
     QTest::addRow("exponent") << u"1E3"_s << false << 1000.0;
     QTest::addRow("small exponent") << u"2.5e-3"_s << false << 0.0025;
     QTest::addRow("comma and exponent") << u"1,5E+2"_s << true << 150.0;
     QTest::addRow("largest double") << u"1.7976931348623157E308"_s << false
                                     << std::numeric_limits<double>::max();
+    QTest::addRow("subnormal") << u"1E-310"_s << false << 1e-310;
     QTest::addRow("underflow reads as zero") << u"1E-400"_s << false << 0.0;
     QTest::addRow("zero with huge exponent") << u"0E999999999999"_s << false << 0.0;
     QTest::addRow("many digits") << (u"1."_s + QString(5000, u'0') + u'1') << false << 1.0;
 }
 
-void tst_Numbers::readsNumbers()
+void tst_Numbers::readNumberAccepts()
 {
     QFETCH(QString, text);
     QFETCH(bool, decimalComma);
     QFETCH(double, expected);
-    QCOMPARE(readNumber(text, decimalComma ? comma : point), expected);
+    QCOMPARE(exact(readNumber(text, decimalComma ? comma : point)), exact(expected));
 }
 
-void tst_Numbers::rejectsText_data()
+void tst_Numbers::readNumberRefuses_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("decimalComma");
@@ -101,7 +149,7 @@ void tst_Numbers::rejectsText_data()
     QTest::addRow("huge exponent") << u"1E99999999999999999999"_s << false << CalcFailure::Overflow;
 }
 
-void tst_Numbers::rejectsText()
+void tst_Numbers::readNumberRefuses()
 {
     QFETCH(QString, text);
     QFETCH(bool, decimalComma);
@@ -113,73 +161,6 @@ void tst_Numbers::rejectsText()
         QCOMPARE(failure.kind(), kind);
         QCOMPARE(failure.text(), text);
     }
-}
-
-void tst_Numbers::roundsTiesToEven_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("places");
-    QTest::addColumn<double>("expected");
-
-    QTest::addRow("tie down to even") << 0.125 << 2 << 0.12;
-    QTest::addRow("tie up to even") << 0.375 << 2 << 0.38;
-    QTest::addRow("inductance") << 159.15963711602734 << 3 << 159.16;
-    QTest::addRow("turns") << 11.329371 << 2 << 11.33;
-    QTest::addRow("held below the tie") << 2.675 << 2 << 2.67;
-    QTest::addRow("negative") << -0.0176844 << 3 << -0.018;
-    QTest::addRow("no places") << 2.5 << 0 << 2.0;
-    QTest::addRow("huge") << 1e300 << 3 << 1e300;
-}
-
-void tst_Numbers::roundsTiesToEven()
-{
-    QFETCH(double, value);
-    QFETCH(int, places);
-    QFETCH(double, expected);
-    QCOMPARE(roundToPlaces(value, places), expected);
-}
-
-void tst_Numbers::formatsDoubles_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<QString>("point");
-    QTest::addColumn<QString>("comma");
-
-    QTest::addRow("zero") << 0.0 << u"0"_s << u"0"_s;
-    QTest::addRow("negative zero") << -0.0 << u"0"_s << u"0"_s;
-    QTest::addRow("below one") << 0.159 << u"0.159"_s << u"0,159"_s;
-    QTest::addRow("negative") << -0.159 << u"-0.159"_s << u"-0,159"_s;
-    QTest::addRow("whole") << 9.0 << u"9"_s << u"9"_s;
-    QTest::addRow("fifteen digits") << 1.0 / 9 << u"0.111111111111111"_s << u"0,111111111111111"_s;
-    QTest::addRow("turns") << 1261.58 << u"1261.58"_s << u"1261,58"_s;
-    QTest::addRow("trailing zero dropped") << 159.160 << u"159.16"_s << u"159,16"_s;
-    QTest::addRow("no grouping") << 16700.0 << u"16700"_s << u"16700"_s;
-    QTest::addRow("large") << 1e20 << u"1E+20"_s << u"1E+20"_s;
-    QTest::addRow("small") << 1.5e-7 << u"1.5E-07"_s << u"1,5E-07"_s;
-    QTest::addRow("largest") << std::numeric_limits<double>::max()
-                             << u"1.79769313486232E+308"_s << u"1,79769313486232E+308"_s;
-}
-
-void tst_Numbers::formatsDoubles()
-{
-    QFETCH(double, value);
-    QFETCH(QString, point);
-    QFETCH(QString, comma);
-    QCOMPARE(formatDouble(value, this->point), point);
-    QCOMPARE(formatDouble(value, this->comma), comma);
-}
-
-void tst_Numbers::formatsSinglesAndIntegers()
-{
-    QCOMPARE(formatSingle(7.8f, point), u"7.8"_s);
-    QCOMPARE(formatSingle(19.7f, point), u"19.7"_s);
-    QCOMPARE(formatSingle(19.7f, comma), u"19,7"_s);
-    QCOMPARE(formatSingle(1240.0f, point), u"1240"_s);
-    QCOMPARE(formatSingle(16700.0f, point), u"16700"_s);
-    QCOMPARE(formatSingle(0.1f, point), u"0.1"_s);
-    QCOMPARE(formatInteger(207), u"207"_s);
-    QCOMPARE(formatInteger(18), u"18"_s);
-    QCOMPARE(formatInteger(-1), u"-1"_s);
 }
 
 void tst_Numbers::readsBackWhatItWrites_data()
@@ -195,52 +176,164 @@ void tst_Numbers::readsBackWhatItWrites()
 {
     QFETCH(double, value);
     for (const QLocale &locale : {point, comma})
-        QCOMPARE(readNumber(formatDouble(value, locale), locale), value);
+        QCOMPARE(exact(readNumber(::formatDouble(value, locale), locale)), exact(value));
 }
 
 // A number read from a field takes part in arithmetic as the plain double.
 void tst_Numbers::readNumbersComputeAsDoubles()
 {
-    QCOMPARE(multiply(readNumber(u"1.8"_s, point), 6.283), 1.8 * 6.283);
-    QCOMPARE(multiply(readNumber(u"1,8"_s, comma), 6.283), 1.8 * 6.283);
+    QCOMPARE(exact(::multiply(readNumber(u"1.8"_s, point), 6.283)), exact(1.8 * 6.283));
+    QCOMPARE(exact(::multiply(readNumber(u"1,8"_s, comma), 6.283)), exact(1.8 * 6.283));
 }
 
-void tst_Numbers::checkedArithmetic_data()
+void tst_Numbers::roundToPlaces_data()
 {
-    QTest::addColumn<int>("operation");   // 0 multiply, 1 divide, 2 square root
-    QTest::addColumn<double>("a");
-    QTest::addColumn<double>("b");
-    QTest::addColumn<int>("failure");     // -1 for none, else a CalcFailure::Kind
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("places");
     QTest::addColumn<double>("expected");
 
-    const double max = std::numeric_limits<double>::max();
-    QTest::addRow("product") << 0 << 1.8 << 6.283 << -1 << 1.8 * 6.283;
-    QTest::addRow("product overflows") << 0 << max << 4.0 << int(CalcFailure::Overflow) << 0.0;
-    QTest::addRow("product underflows to zero") << 0 << 1e-300 << 1e-300 << -1 << 0.0;
-    QTest::addRow("quotient") << 1 << 1.0 << 9.0 << -1 << 1.0 / 9;
-    QTest::addRow("one by zero") << 1 << 1.0 << 0.0 << int(CalcFailure::DivisionByZero) << 0.0;
-    QTest::addRow("zero by zero") << 1 << 0.0 << 0.0 << int(CalcFailure::DivisionByZero) << 0.0;
-    QTest::addRow("zero by negative zero") << 1 << 0.0 << -0.0 << int(CalcFailure::DivisionByZero) << 0.0;
-    QTest::addRow("quotient overflows") << 1 << 1e300 << 1e-300 << int(CalcFailure::Overflow) << 0.0;
-    QTest::addRow("root") << 2 << 2.25 << 0.0 << -1 << 1.5;
-    QTest::addRow("root of zero") << 2 << 0.0 << 0.0 << -1 << 0.0;
-    QTest::addRow("root of negative") << 2 << -1.0 << 0.0 << int(CalcFailure::InvalidArgument) << 0.0;
+    QTest::addRow("tie down to even") << 0.125 << 2 << 0.12;
+    QTest::addRow("tie up to even") << 0.375 << 2 << 0.38;
+    QTest::addRow("inductance") << 159.15963711602734 << 3 << 159.16;
+    QTest::addRow("turns") << 11.329371 << 2 << 11.33;
+    QTest::addRow("held below the tie") << 2.675 << 2 << 2.67;
+    QTest::addRow("negative") << -0.0176844 << 3 << -0.018;
+    QTest::addRow("no places") << 2.5 << 0 << 2.0;
+    QTest::addRow("huge") << 1e300 << 3 << 1e300;
 }
 
-void tst_Numbers::checkedArithmetic()
+void tst_Numbers::roundToPlaces()
 {
-    QFETCH(int, operation);
+    QFETCH(double, value);
+    QFETCH(int, places);
+    QFETCH(double, expected);
+    QCOMPARE(exact(::roundToPlaces(value, places)), exact(expected));
+}
+
+void tst_Numbers::formatDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("comma");
+
+    QTest::addRow("zero") << 0.0 << u"0"_s << u"0"_s;
+    QTest::addRow("negative zero") << -0.0 << u"0"_s << u"0"_s;
+    QTest::addRow("below one") << 0.159 << u"0.159"_s << u"0,159"_s;
+    QTest::addRow("negative") << -0.159 << u"-0.159"_s << u"-0,159"_s;
+    QTest::addRow("whole") << 9.0 << u"9"_s << u"9"_s;
+    QTest::addRow("fifteen digits") << 1.0 / 9 << u"0.111111111111111"_s << u"0,111111111111111"_s;
+    QTest::addRow("binary noise hidden") << 0.1 + 0.2 << u"0.3"_s << u"0,3"_s;
+    QTest::addRow("turns") << 1261.58 << u"1261.58"_s << u"1261,58"_s;
+    QTest::addRow("no grouping") << 16700.0 << u"16700"_s << u"16700"_s;
+    QTest::addRow("large") << 1e20 << u"1E+20"_s << u"1E+20"_s;
+    QTest::addRow("small") << 1.5e-7 << u"1.5E-07"_s << u"1,5E-07"_s;
+    QTest::addRow("largest") << std::numeric_limits<double>::max()
+                             << u"1.79769313486232E+308"_s << u"1,79769313486232E+308"_s;
+    QTest::addRow("smallest subnormal") << std::numeric_limits<double>::denorm_min()
+                                        << u"4.94065645841247E-324"_s << u"4,94065645841247E-324"_s;
+}
+
+void tst_Numbers::formatDouble()
+{
+    QFETCH(double, value);
+    QFETCH(QString, point);
+    QFETCH(QString, comma);
+    QCOMPARE(::formatDouble(value, this->point), point);
+    QCOMPARE(::formatDouble(value, this->comma), comma);
+}
+
+void tst_Numbers::formatSingle_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("comma");
+
+    // Widened to double and shown with 15 digits, 7.8f would read 7.80000019073486.
+    QTest::addRow("datasheet decimal") << 7.8f << u"7.8"_s << u"7,8"_s;
+    QTest::addRow("above ten") << 19.7f << u"19.7"_s << u"19,7"_s;
+    QTest::addRow("no core chosen") << 0.1f << u"0.1"_s << u"0,1"_s;
+    QTest::addRow("no grouping") << 16700.0f << u"16700"_s << u"16700"_s;
+}
+
+void tst_Numbers::formatSingle()
+{
+    QFETCH(float, value);
+    QFETCH(QString, point);
+    QFETCH(QString, comma);
+    QCOMPARE(::formatSingle(value, this->point), point);
+    QCOMPARE(::formatSingle(value, this->comma), comma);
+}
+
+void tst_Numbers::formatInteger_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("nothing selected") << -1 << u"-1"_s;
+    QTest::addRow("no grouping") << 32767 << u"32767"_s;
+}
+
+void tst_Numbers::formatInteger()
+{
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    QCOMPARE(::formatInteger(qint16(value)), expected);
+}
+
+void tst_Numbers::multiply_data()
+{
+    addArithmeticColumns();
+    const double max = std::numeric_limits<double>::max();
+    QTest::addRow("product") << 1.8 << 6.283 << NoFailure << 1.8 * 6.283;
+    QTest::addRow("overflow") << max << 4.0 << int(CalcFailure::Overflow) << 0.0;
+    QTest::addRow("underflow to zero") << 1e-300 << 1e-300 << NoFailure << 0.0;
+}
+
+void tst_Numbers::multiply()
+{
     QFETCH(double, a);
     QFETCH(double, b);
     QFETCH(int, failure);
     QFETCH(double, expected);
-    try {
-        const double result = operation == 0 ? multiply(a, b) : operation == 1 ? divide(a, b) : squareRoot(a);
-        QCOMPARE(failure, -1);
-        QCOMPARE(result, expected);
-    } catch (const CalcFailure &caught) {
-        QCOMPARE(int(caught.kind()), failure);
-    }
+    checkOutcome([&] { return ::multiply(a, b); }, failure, expected);
+}
+
+void tst_Numbers::divide_data()
+{
+    addArithmeticColumns();
+    QTest::addRow("quotient") << 1.0 << 9.0 << NoFailure << 1.0 / 9;
+    QTest::addRow("one by zero") << 1.0 << 0.0 << int(CalcFailure::DivisionByZero) << 0.0;
+    QTest::addRow("zero by zero") << 0.0 << 0.0 << int(CalcFailure::DivisionByZero) << 0.0;
+    QTest::addRow("zero by negative zero") << 0.0 << -0.0 << int(CalcFailure::DivisionByZero) << 0.0;
+    QTest::addRow("overflow") << 1e300 << 1e-300 << int(CalcFailure::Overflow) << 0.0;
+}
+
+void tst_Numbers::divide()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(int, failure);
+    QFETCH(double, expected);
+    checkOutcome([&] { return ::divide(a, b); }, failure, expected);
+}
+
+void tst_Numbers::squareRoot_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<double>("expected");
+
+    QTest::addRow("root") << 2.25 << NoFailure << 1.5;
+    QTest::addRow("zero") << 0.0 << NoFailure << 0.0;
+    QTest::addRow("negative") << -1.0 << int(CalcFailure::InvalidArgument) << 0.0;
+}
+
+void tst_Numbers::squareRoot()
+{
+    QFETCH(double, value);
+    QFETCH(int, failure);
+    QFETCH(double, expected);
+    checkOutcome([&] { return ::squareRoot(value); }, failure, expected);
 }
 
 void tst_Numbers::describesFailures_data()
