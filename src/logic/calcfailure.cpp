@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace {
 
 // Thousands of typed characters would make the report unreadable.
@@ -12,23 +14,32 @@ QString quoted(const QString &text)
     return u'"' + shown + u'"';
 }
 
+// What each kind is called, and what the user reads about it: about the
+// computation alone, or about the text that was read.
+struct KindTexts
+{
+    const char *what;
+    const char *plain;
+    const char *aboutText;  // "%1" is the quoted text; null where no text is ever read
+};
+
+constexpr KindTexts Texts[] = {
+    {"not a number", QT_TRANSLATE_NOOP("CalcFailure", "an empty field is not a number."),
+     QT_TRANSLATE_NOOP("CalcFailure", "%1 is not a number.")},
+    {"division by zero", QT_TRANSLATE_NOOP("CalcFailure", "division by zero."), nullptr},
+    {"overflow", QT_TRANSLATE_NOOP("CalcFailure", "the result is too large."),
+     QT_TRANSLATE_NOOP("CalcFailure", "%1 is too large a number.")},
+    {"square root of a negative number",
+     QT_TRANSLATE_NOOP("CalcFailure", "square root of a negative number."), nullptr},
+};
+static_assert(std::size(Texts) == CalcFailure::InvalidArgument + 1);
+
 QString describe(CalcFailure::Kind kind, const QString &text)
 {
-    switch (kind) {
-    case CalcFailure::NotANumber:
-        return text.trimmed().isEmpty()
-                ? QCoreApplication::translate("CalcFailure", "an empty field is not a number.")
-                : QCoreApplication::translate("CalcFailure", "%1 is not a number.").arg(quoted(text));
-    case CalcFailure::DivisionByZero:
-        return QCoreApplication::translate("CalcFailure", "division by zero.");
-    case CalcFailure::Overflow:
-        return text.isEmpty()
-                ? QCoreApplication::translate("CalcFailure", "the result is too large.")
-                : QCoreApplication::translate("CalcFailure", "%1 is too large a number.").arg(quoted(text));
-    case CalcFailure::InvalidArgument:
-        return QCoreApplication::translate("CalcFailure", "square root of a negative number.");
-    }
-    return {};
+    const KindTexts &texts = Texts[kind];
+    if (texts.aboutText && !text.trimmed().isEmpty())
+        return QCoreApplication::translate("CalcFailure", texts.aboutText).arg(quoted(text));
+    return QCoreApplication::translate("CalcFailure", texts.plain);
 }
 
 } // namespace
@@ -55,11 +66,5 @@ QString CalcFailure::message() const
 
 const char *CalcFailure::what() const noexcept
 {
-    switch (m_kind) {
-    case NotANumber: return "not a number";
-    case DivisionByZero: return "division by zero";
-    case Overflow: return "overflow";
-    case InvalidArgument: return "square root of a negative number";
-    }
-    return "calculation failure";
+    return Texts[m_kind].what;
 }

@@ -5,7 +5,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr auto Ferrite = MaterialClass::Ferrite;
 constexpr auto IronPowder = MaterialClass::IronPowder;
-constexpr qint16 LastFerritePosition = 67;
 } // namespace
 
 // One row a core, as its datasheet gives it: name, AL, material class.
@@ -229,5 +228,8 @@ std::optional<CoreEntry> coreAt(qint16 position)
 
 MaterialClass materialClassOf(qint16 position)
 {
-    return position > LastFerritePosition ? MaterialClass::IronPowder : MaterialClass::Ferrite;
+    // The rows are the one source of the class; with no core chosen the rules
+    // are those of ferrite.
+    const auto core = coreAt(position);
+    return core ? core->materialClass : MaterialClass::Ferrite;
 }

@@ -23,5 +23,5 @@ extern const std::array<CoreEntry, 208> CoreCatalogue;
 // other position outside the table.
 std::optional<CoreEntry> coreAt(qint16 position);
 
-// Positions after the last ferrite row are iron powder; -1 counts as ferrite.
+// The class of the core at a list position; -1 (nothing selected) counts as ferrite.
 MaterialClass materialClassOf(qint16 position);

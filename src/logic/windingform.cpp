@@ -1,6 +1,7 @@
 #include "logic/windingform.h"
 
 #include "logic/numbers.h"
+#include "logic/windingrules.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -9,12 +10,12 @@
 QString fieldCaption(WindingForm::Control input)
 {
     switch (input) {
-    case WindingForm::PrimaryImpedance:
-        return QCoreApplication::translate("MainWindow", "Primary Impedance (Antenna)");
-    case WindingForm::SecondaryImpedance:
-        return QCoreApplication::translate("MainWindow", "Secondary Impedance (Feed Line)");
-    case WindingForm::Frequency:
-        return QCoreApplication::translate("MainWindow", "Lowest Usable Frequency (mhz)");
+    case WindingForm::Control::PrimaryImpedance:
+        return QCoreApplication::translate("WindingForm", "Primary Impedance (Antenna)");
+    case WindingForm::Control::SecondaryImpedance:
+        return QCoreApplication::translate("WindingForm", "Secondary Impedance (Feed Line)");
+    case WindingForm::Control::Frequency:
+        return QCoreApplication::translate("WindingForm", "Lowest Usable Frequency (mhz)");
     default:
         return {};
     }
@@ -23,4 +24,17 @@ QString fieldCaption(WindingForm::Control input)
 double readField(const WindingForm &form, WindingForm::Control input)
 {
     return blaming(input, [&] { return readNumber(form.text(input), form.numberLocale()); });
+}
+
+float alOrPrompt(WindingForm &form)
+{
+    const float al = form.currentAl();
+    form.setShown(WindingForm::Control::ChooseCorePrompt, al == AlSentinel);
+    return al;
+}
+
+void adviseOnIronPowder(WindingForm &form, double frequency, MaterialClass materialClass)
+{
+    if (ironPowderIsPoorAt(frequency, materialClass))
+        form.setShown(WindingForm::Control::IronPowderNote, true);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLocale;
+enum class MaterialClass;
 
 // The main window as its handlers see it: they read and write its controls
 // directly, one step after another, so that a failing step leaves exactly what
@@ -12,7 +13,7 @@ class QLocale;
 class WindingForm
 {
 public:
-    enum Control {
+    enum class Control {
         PrimaryImpedance,     // input, ohms
         SecondaryImpedance,   // input, ohms
         Frequency,            // input, lowest usable frequency in MHz
@@ -29,12 +30,13 @@ public:
         IronPowderNote,       // iron-powder cores are not best under 4 MHz
         ChooseCorePrompt,
     };
+    static constexpr int ControlCount = int(Control::ChooseCorePrompt) + 1;
 
     virtual ~WindingForm() = default;
 
     virtual QString text(Control control) const = 0;
     virtual void setText(Control control, const QString &text) = 0;
-    virtual void setVisible(Control control, bool visible) = 0;
+    virtual void setShown(Control control, bool shown) = 0;
     // The AL value in red, or in the window-text colour.
     virtual void setAlValueRed(bool red) = 0;
 
@@ -49,17 +51,19 @@ public:
     virtual QLocale numberLocale() const = 0;
 };
 
-// The current AL until a core is chosen; compared exactly, in single precision.
-inline constexpr float AlSentinel = 0.1f;
-
-// A frequency at or below this many MHz makes iron powder a poor choice.
-inline constexpr double IronPowderFrequencyLimit = 4;
-
-// The caption of an input field, to name it in a failure report.
+// The caption of an input field, as the window shows it beside the field and
+// as a failure report names it.
 QString fieldCaption(WindingForm::Control input);
 
 // readNumber on an input field; a failure names the field.
 double readField(const WindingForm &form, WindingForm::Control input);
+
+// The current AL, with the choose-core prompt shown while no core has been chosen.
+float alOrPrompt(WindingForm &form);
+
+// Shows the iron-powder note when the core is iron powder and the frequency is
+// too low for it; never hides it.
+void adviseOnIronPowder(WindingForm &form, double frequency, MaterialClass materialClass);
 
 // Runs one step whose failure is owed to an input field, so that the report
 // names the field.

@@ -16,11 +16,17 @@ double turnsFor(double inductance, float al, MaterialClass materialClass)
     return multiply(factor, squareRoot(divide(inductance, double(al))));
 }
 
+bool ironPowderIsPoorAt(double frequency, MaterialClass materialClass)
+{
+    // A frequency that is no number at all counts as low.
+    return materialClass == MaterialClass::IronPowder && !(frequency > IronPowderFrequencyLimit);
+}
+
 QString inductanceUnit(MaterialClass materialClass)
 {
     return materialClass == MaterialClass::IronPowder
-            ? QCoreApplication::translate("MainWindow", "Micro Henry")
-            : QCoreApplication::translate("MainWindow", "Milli Henry");
+            ? QCoreApplication::translate("WindingRules", "Micro Henry")
+            : QCoreApplication::translate("WindingRules", "Milli Henry");
 }
 
 QString ratioText(double primaryImpedance, double secondaryImpedance, const QLocale &locale)

@@ -28,6 +28,13 @@ QString ratioText(double primaryImpedance, double secondaryImpedance, const QLoc
 QString inductanceText(double inductance, const QLocale &locale);
 QString turnsText(double turns, const QLocale &locale);
 
+// The current AL until a core is chosen; compared exactly, in single precision.
+inline constexpr float AlSentinel = 0.1f;
+
+// Iron powder is a poor choice at or below this many MHz.
+inline constexpr double IronPowderFrequencyLimit = 4;
+bool ironPowderIsPoorAt(double frequency, MaterialClass materialClass);
+
 // The reactance of each winding is this many times its impedance.
 inline constexpr double ReactanceFactor = 4;
 // The program's own value for 2π; its results are those of this constant.

@@ -1,24 +1,24 @@
 #include "windows/mainwindow.h"
 
-#include "windows/frame/handlerrunner.h"
-#include "logic/numbers.h"
-#include "windows/frame/twips.h"
-#include "windows/frame/windowframe.h"
-#include "windows/frame/secondarywindows.h"
-#include "windows/widgets/wrappingbutton.h"
-#include "logic/multifilar.h"
-#include "logic/powercircuit.h"
 #include "logic/catalogue.h"
 #include "logic/coreselection.h"
+#include "logic/multifilar.h"
+#include "logic/powercircuit.h"
+#include "windows/frame/handlerrunner.h"
+#include "windows/frame/secondarywindows.h"
+#include "windows/frame/twips.h"
+#include "windows/frame/windowframe.h"
 #include "windows/infowindow.h"
 #include "windows/weblinkwindow.h"
+#include "windows/widgets/wrappingbutton.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
 
-#include <array>
+#include <optional>
 
 namespace {
 
@@ -37,93 +37,78 @@ enum class Kind {
 
 enum class Ink { Default, Blue, Red, Black, RedBold };
 
+// What a button does when pressed.
+enum class Command { None, ComputePower, ComputeMultifilar, ShowInfo, ShowWebLink, Exit };
+
+using Role = WindingForm::Control;
+
+} // namespace
+
 struct ControlDefinition
 {
     const char *name;
     Kind kind;
-    const char *text;
+    const char *text;              // a caption, note or button text; a field's first text
     int left, top, width, height;  // twips
     Ink ink;
     bool visible;
+    std::optional<Role> role = {};          // the form control this is, for the handlers
+    const char *accessibleName = nullptr;   // for fields, whose captions are separate boxes
+    std::optional<Role> captionOf = {};     // the input whose caption this box shows
+    Command command = Command::None;
 };
 
+namespace {
+
 // The controls in Tab order. The design names the controls Text1 to Text27;
-// the handlers and the tests find them by those names.
+// the tests find them by those names. Fields and the list carry their own
+// names for screen readers; captions, notes and buttons are named by their text.
 constexpr ControlDefinition Controls[] = {
-    {"Text1", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "Primary Impedance (Antenna)"), 120, 120, 2415, 375, Ink::Blue, true},
-    {"Text2", Kind::Field, nullptr, 2880, 120, 615, 285, Ink::Default, true},
-    {"Text3", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "Secondary Impedance (Feed Line)"), 120, 480, 2535, 375, Ink::Blue, true},
-    {"Text4", Kind::Field, nullptr, 2880, 480, 615, 285, Ink::Default, true},
-    {"Text5", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "Lowest Usable Frequency (mhz)"), 120, 840, 2535, 255, Ink::Blue, true},
-    {"Text6", Kind::Field, nullptr, 2880, 840, 615, 285, Ink::Default, true},
-    {"Command1", Kind::Button, QT_TRANSLATE_NOOP("MainWindow", "Compute (POWER) Circuits"), 2880, 1680, 1695, 615, Ink::Default, true},
+    {"Text1", Kind::Caption, nullptr, 120, 120, 2415, 375, Ink::Blue, true, {}, nullptr, Role::PrimaryImpedance},
+    {"Text2", Kind::Field, nullptr, 2880, 120, 615, 285, Ink::Default, true, Role::PrimaryImpedance},
+    {"Text3", Kind::Caption, nullptr, 120, 480, 2535, 375, Ink::Blue, true, {}, nullptr, Role::SecondaryImpedance},
+    {"Text4", Kind::Field, nullptr, 2880, 480, 615, 285, Ink::Default, true, Role::SecondaryImpedance},
+    {"Text5", Kind::Caption, nullptr, 120, 840, 2535, 255, Ink::Blue, true, {}, nullptr, Role::Frequency},
+    {"Text6", Kind::Field, nullptr, 2880, 840, 615, 285, Ink::Default, true, Role::Frequency},
+    {"Command1", Kind::Button, QT_TRANSLATE_NOOP("MainWindow", "Compute (POWER) Circuits"), 2880, 1680, 1695, 615, Ink::Default, true, {}, nullptr, {}, Command::ComputePower},
     {"Text7", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "Inductance"), 960, 3240, 855, 375, Ink::Default, true},
-    {"Text9", Kind::Field, "0", 1080, 2280, 615, 285, Ink::Default, true},
-    {"Text10", Kind::Field, "0", 1080, 2760, 615, 285, Ink::Default, true},
+    {"Text9", Kind::Field, "0", 1080, 2280, 615, 285, Ink::Default, true, Role::PrimaryInductance, QT_TRANSLATE_NOOP("MainWindow", "Primary inductance")},
+    {"Text10", Kind::Field, "0", 1080, 2760, 615, 285, Ink::Default, true, Role::SecondaryInductance, QT_TRANSLATE_NOOP("MainWindow", "Secondary inductance")},
     {"Text11", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "Turns"), 2040, 3240, 495, 255, Ink::Default, true},
-    {"Text8", Kind::Field, "0", 1920, 2280, 615, 285, Ink::Default, true},
-    {"Text12", Kind::Field, "0", 1920, 2760, 615, 285, Ink::Default, true},
+    {"Text8", Kind::Field, "0", 1920, 2280, 615, 285, Ink::Default, true, Role::PrimaryTurns, QT_TRANSLATE_NOOP("MainWindow", "Primary turns")},
+    {"Text12", Kind::Field, "0", 1920, 2760, 615, 285, Ink::Default, true, Role::SecondaryTurns, QT_TRANSLATE_NOOP("MainWindow", "Secondary turns")},
     {"Text13", Kind::CentredCaption, QT_TRANSLATE_NOOP("MainWindow", "CORE"), 4080, 0, 855, 285, Ink::Blue, true},
-    {"List1", Kind::List, nullptr, 3840, 240, 1215, 1230, Ink::Default, true},
-    {"Text15", Kind::Field, "", 5520, 330, 735, 285, Ink::Default, true},
+    {"List1", Kind::List, nullptr, 3840, 240, 1215, 1230, Ink::Default, true, {}, QT_TRANSLATE_NOOP("MainWindow", "Core")},
+    {"Text15", Kind::Field, "", 5520, 330, 735, 285, Ink::Default, true, Role::AlValue, QT_TRANSLATE_NOOP("MainWindow", "Core AL value")},
     {"Text16", Kind::CentredCaption, QT_TRANSLATE_NOOP("MainWindow", "CORE Al Value"), 5160, 0, 1455, 285, Ink::Black, true},
     {"Text14", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "Primary"), 120, 2280, 735, 195, Ink::Blue, true},
-    {"Text17", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "Secondary"), 120, 2760, 855, 285, Ink::Blue, true},
+    {"Text17", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "Secondary"), 120, 2760, 855, 285, Ink::Blue, true, Role::SecondaryCaption},
     {"Text18", Kind::Notes, QT_TRANSLATE_NOOP("MainWindow", "Round Number of turns to the nearest whole number"), 2760, 2520, 3855, 255, Ink::Default, true},
-    {"Text19", Kind::CentredNotes, QT_TRANSLATE_NOOP("MainWindow", "For Antenna \ntransformer, a lower \npermeability is \nrecommended\n"), 5160, 720, 1455, 975, Ink::Red, true},
-    {"Command2", Kind::Button, QT_TRANSLATE_NOOP("MainWindow", "Info and Specs"), 240, 3600, 1695, 375, Ink::Default, true},
-    {"Command3", Kind::Button, QT_TRANSLATE_NOOP("MainWindow", "Website"), 2160, 3600, 735, 375, Ink::Default, true},
-    {"Command4", Kind::Button, QT_TRANSLATE_NOOP("MainWindow", "Exit"), 3120, 3600, 615, 375, Ink::Default, true},
-    {"Text20", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "CHOOSE CORE>>"), 2280, 1200, 1575, 285, Ink::RedBold, true},
+    {"Text19", Kind::CentredNotes, QT_TRANSLATE_NOOP("MainWindow", "For Antenna \ntransformer, a lower \npermeability is \nrecommended\n"), 5160, 720, 1455, 975, Ink::Red, true, Role::PermeabilityNote},
+    {"Command2", Kind::Button, QT_TRANSLATE_NOOP("MainWindow", "Info and Specs"), 240, 3600, 1695, 375, Ink::Default, true, {}, nullptr, {}, Command::ShowInfo},
+    {"Command3", Kind::Button, QT_TRANSLATE_NOOP("MainWindow", "Website"), 2160, 3600, 735, 375, Ink::Default, true, {}, nullptr, {}, Command::ShowWebLink},
+    {"Command4", Kind::Button, QT_TRANSLATE_NOOP("MainWindow", "Exit"), 3120, 3600, 615, 375, Ink::Default, true, {}, nullptr, {}, Command::Exit},
+    {"Text20", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "CHOOSE CORE>>"), 2280, 1200, 1575, 285, Ink::RedBold, true, Role::ChooseCorePrompt},
     {"Text21", Kind::Caption, QT_TRANSLATE_NOOP("MainWindow", "Ratio"), 120, 1800, 615, 285, Ink::Blue, true},
-    {"Text22", Kind::Field, "", 1080, 1800, 615, 285, Ink::Default, true},
-    {"Command5", Kind::Button, QT_TRANSLATE_NOOP("MainWindow", "Compute (MULTIFILAR) Antennas"), 4680, 1680, 1935, 615, Ink::Default, true},
-    {"Text23", Kind::Field, "Text23", 480, 1560, 495, 285, Ink::Default, false},
-    {"Text24", Kind::CentredCaption, "", 885, 3040, 975, 195, Ink::Default, true},
-    {"Text25", Kind::CentredNotes, QT_TRANSLATE_NOOP("MainWindow", "T cores not best \nunder 4 mhz\n"), 120, 1080, 2055, 495, Ink::Red, false},
+    {"Text22", Kind::Field, "", 1080, 1800, 615, 285, Ink::Default, true, Role::Ratio, QT_TRANSLATE_NOOP("MainWindow", "Ratio")},
+    {"Command5", Kind::Button, QT_TRANSLATE_NOOP("MainWindow", "Compute (MULTIFILAR) Antennas"), 4680, 1680, 1935, 615, Ink::Default, true, {}, nullptr, {}, Command::ComputeMultifilar},
+    {"Text23", Kind::Field, "Text23", 480, 1560, 495, 285, Ink::Default, false, Role::ListPosition, QT_TRANSLATE_NOOP("MainWindow", "Core list position")},
+    {"Text24", Kind::CentredCaption, "", 885, 3040, 975, 195, Ink::Default, true, Role::InductanceUnit, QT_TRANSLATE_NOOP("MainWindow", "Inductance unit")},
+    {"Text25", Kind::CentredNotes, QT_TRANSLATE_NOOP("MainWindow", "T cores not best \nunder 4 mhz\n"), 120, 1080, 2055, 495, Ink::Red, false, Role::IronPowderNote},
     {"Text27", Kind::Notes, QT_TRANSLATE_NOOP("MainWindow", "Number of turns is for bifilar.The \nnumber of turns may be divided by \nthe number of pairs of wire. \nExample 15 turns with quintufilar \nwindings ( approx 3 pairs) equals \n15/3 or 5 turns\n"), 3960, 3000, 2535, 1335, Ink::Default, true},
 };
 
-// What each field and the list hold, for screen readers: their captions are
-// separate boxes, so they carry their own names. Captions, notes and buttons are
-// named by their text.
-struct AccessibleName
-{
-    const char *control;
-    const char *name;
-};
-constexpr AccessibleName AccessibleNames[] = {
-    {"Text2", QT_TRANSLATE_NOOP("MainWindow", "Primary Impedance (Antenna)")},
-    {"Text4", QT_TRANSLATE_NOOP("MainWindow", "Secondary Impedance (Feed Line)")},
-    {"Text6", QT_TRANSLATE_NOOP("MainWindow", "Lowest Usable Frequency (mhz)")},
-    {"Text9", QT_TRANSLATE_NOOP("MainWindow", "Primary inductance")},
-    {"Text8", QT_TRANSLATE_NOOP("MainWindow", "Primary turns")},
-    {"Text10", QT_TRANSLATE_NOOP("MainWindow", "Secondary inductance")},
-    {"Text12", QT_TRANSLATE_NOOP("MainWindow", "Secondary turns")},
-    {"Text22", QT_TRANSLATE_NOOP("MainWindow", "Ratio")},
-    {"Text24", QT_TRANSLATE_NOOP("MainWindow", "Inductance unit")},
-    {"Text15", QT_TRANSLATE_NOOP("MainWindow", "Core AL value")},
-    {"Text23", QT_TRANSLATE_NOOP("MainWindow", "Core list position")},
-    {"List1", QT_TRANSLATE_NOOP("MainWindow", "Core")},
-};
-
-// The controls that the handlers reach, in the order of WindingForm::Control.
-constexpr std::array FormControlNames = {
-    "Text2", "Text4", "Text6", "Text8", "Text9", "Text10", "Text12", "Text17",
-    "Text22", "Text24", "Text15", "Text23", "Text19", "Text25", "Text20",
-};
-static_assert(FormControlNames.size() == WindingForm::ChooseCorePrompt + 1);
-
-// The inputs start with the design's defaults, written in the user's notation.
+// The inputs start with the design's defaults, in the user's notation: only
+// the decimal separator differs between locales.
 struct DefaultInput
 {
-    const char *name;
-    double value;
+    Role input;
+    const char *text;
 };
 constexpr DefaultInput DefaultInputs[] = {
-    {"Text2", 450},
-    {"Text4", 50},
-    {"Text6", 1.8},
+    {Role::PrimaryImpedance, "450"},
+    {Role::SecondaryImpedance, "50"},
+    {Role::Frequency, "1.8"},
 };
 
 QColor inkColour(Ink ink, const QPalette &palette)
@@ -138,6 +123,11 @@ QColor inkColour(Ink ink, const QPalette &palette)
     return palette.color(QPalette::WindowText);
 }
 
+QString captionText(const ControlDefinition &definition)
+{
+    return definition.captionOf ? fieldCaption(*definition.captionOf) : MainWindow::tr(definition.text);
+}
+
 QLineEdit *createCaption(const ControlDefinition &definition, Qt::Alignment alignment, QWidget *window)
 {
     auto *caption = new QLineEdit(window);
@@ -150,12 +140,7 @@ QLineEdit *createCaption(const ControlDefinition &definition, Qt::Alignment alig
     palette.setColor(QPalette::Base, window->palette().color(QPalette::Window));
     palette.setColor(QPalette::Text, inkColour(definition.ink, window->palette()));
     caption->setPalette(palette);
-    if (definition.ink == Ink::RedBold) {
-        QFont bold = caption->font();
-        bold.setBold(true);
-        caption->setFont(bold);
-    }
-    caption->setText(MainWindow::tr(definition.text));
+    caption->setText(captionText(definition));
     caption->setAccessibleName(caption->text());
     return caption;
 }
@@ -211,6 +196,15 @@ QWidget *createControl(const ControlDefinition &definition, QWidget *window)
     return nullptr;
 }
 
+QString accessibleNameOf(const ControlDefinition &definition)
+{
+    if (definition.accessibleName)
+        return MainWindow::tr(definition.accessibleName);
+    if (definition.kind == Kind::Field && definition.role)
+        return fieldCaption(*definition.role);
+    return {};
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -219,7 +213,6 @@ MainWindow::MainWindow(QWidget *parent)
     setPalette(peachPalette());
     applyWindowFrame(this, tr("Wyndlet"), twipsSize(6825, 4365), Skin);
     createControls();
-    connectHandlers();
     load();
 }
 
@@ -231,31 +224,48 @@ void MainWindow::createControls()
         widget->setObjectName(QLatin1StringView(definition.name));
         widget->setGeometry(twipsRect(definition.left, definition.top, definition.width, definition.height));
         widget->setVisible(definition.visible);
+        if (const QString name = accessibleNameOf(definition); !name.isEmpty())
+            widget->setAccessibleName(name);
         if (previous)
             setTabOrder(previous, widget);
         previous = widget;
+
+        if (definition.role)
+            m_formControls[size_t(*definition.role)] = {widget, qobject_cast<QLineEdit *>(widget), &definition};
+        if (definition.kind == Kind::List)
+            m_coreList = static_cast<QListWidget *>(widget);
+        if (auto *button = qobject_cast<QPushButton *>(widget))
+            connectButton(button, definition);
     }
-    for (const AccessibleName &accessible : AccessibleNames)
-        findChild<QWidget *>(QLatin1StringView(accessible.control))->setAccessibleName(tr(accessible.name));
-    for (const DefaultInput &input : DefaultInputs)
-        findChild<QLineEdit *>(QLatin1StringView(input.name))->setText(formatDouble(input.value, numberLocale()));
-    m_coreList = findChild<QListWidget *>(QStringLiteral("List1"));
+    for (const DefaultInput &input : DefaultInputs) {
+        QString text = QString::fromLatin1(input.text);
+        text.replace(u'.', numberLocale().decimalPoint());
+        formControl(input.input).edit->setText(text);
+    }
+    connect(m_coreList, &QListWidget::itemSelectionChanged, this, &MainWindow::selectCore);
 }
 
-void MainWindow::connectHandlers()
+void MainWindow::connectButton(QPushButton *button, const ControlDefinition &definition)
 {
-    connect(m_coreList, &QListWidget::itemSelectionChanged, this,
-            [this] { runHandler(this, [this] { selectCore(*this); }); });
-    connect(findChild<QPushButton *>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { computePowerCircuit(*this); }); });
-    connect(findChild<QPushButton *>(QStringLiteral("Command5")), &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { computeMultifilarWinding(*this); }); });
-    connect(findChild<QPushButton *>(QStringLiteral("Command2")), &QPushButton::clicked, this,
-            &showSecondaryWindow<InfoWindow>);
-    connect(findChild<QPushButton *>(QStringLiteral("Command3")), &QPushButton::clicked, this,
-            &showSecondaryWindow<WebLinkWindow>);
-    connect(findChild<QPushButton *>(QStringLiteral("Command4")), &QPushButton::clicked, this,
-            &endProgram);
+    switch (definition.command) {
+    case Command::ComputePower:
+        connect(button, &QPushButton::clicked, this, &MainWindow::computePower);
+        break;
+    case Command::ComputeMultifilar:
+        connect(button, &QPushButton::clicked, this, &MainWindow::computeMultifilar);
+        break;
+    case Command::ShowInfo:
+        connect(button, &QPushButton::clicked, this, &showSecondaryWindow<InfoWindow>);
+        break;
+    case Command::ShowWebLink:
+        connect(button, &QPushButton::clicked, this, &showSecondaryWindow<WebLinkWindow>);
+        break;
+    case Command::Exit:
+        connect(button, &QPushButton::clicked, this, &endProgram);
+        break;
+    case Command::None:
+        break;
+    }
 }
 
 void MainWindow::load()
@@ -265,28 +275,41 @@ void MainWindow::load()
     for (const CoreEntry &core : CoreCatalogue)
         names.append(core.name);
     m_coreList->addItems(names);
-    control(ChooseCorePrompt)->hide();
+    formControl(Control::ChooseCorePrompt).widget->hide();
     m_currentAl = AlSentinel;
 }
 
-QWidget *MainWindow::control(Control control) const
+void MainWindow::selectCore()
 {
-    return findChild<QWidget *>(QLatin1StringView(FormControlNames[size_t(control)]));
+    runHandler(this, [this] { ::selectCore(*this); });
 }
 
-QLineEdit *MainWindow::lineEdit(Control control) const
+void MainWindow::computePower()
 {
-    return qobject_cast<QLineEdit *>(this->control(control));
+    runHandler(this, [this] { computePowerCircuit(*this); });
+}
+
+void MainWindow::computeMultifilar()
+{
+    runHandler(this, [this] { computeMultifilarWinding(*this); });
+}
+
+const MainWindow::FormControl &MainWindow::formControl(Control control) const
+{
+    return m_formControls[size_t(control)];
 }
 
 QString MainWindow::text(Control control) const
 {
-    return lineEdit(control)->text();
+    const QLineEdit *edit = formControl(control).edit;
+    return edit ? edit->text() : QString();
 }
 
 void MainWindow::setText(Control control, const QString &text)
 {
-    QLineEdit *edit = lineEdit(control);
+    QLineEdit *edit = formControl(control).edit;
+    if (!edit)
+        return;
     edit->setText(text);
     // A result wider than its box shows its leading digits, and all of it on hover.
     edit->setCursorPosition(0);
@@ -294,14 +317,21 @@ void MainWindow::setText(Control control, const QString &text)
     edit->setToolTip(fits ? QString() : text);
 }
 
-void MainWindow::setVisible(Control control, bool visible)
+void MainWindow::setShown(Control control, bool shown)
 {
-    this->control(control)->setVisible(visible);
+    const FormControl &target = formControl(control);
+    // The bold face is loaded only when a bold caption is first shown.
+    if (shown && target.definition->ink == Ink::RedBold && !target.widget->font().bold()) {
+        QFont bold = target.widget->font();
+        bold.setBold(true);
+        target.widget->setFont(bold);
+    }
+    target.widget->setVisible(shown);
 }
 
 void MainWindow::setAlValueRed(bool red)
 {
-    QLineEdit *alValue = lineEdit(AlValue);
+    QLineEdit *alValue = formControl(Control::AlValue).edit;
     QPalette palette = alValue->palette();
     palette.setColor(QPalette::Text, red ? redInk() : this->palette().color(QPalette::WindowText));
     alValue->setPalette(palette);

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "logic/windingform.h"
+#include "logic/windingrules.h"
 
 #include <QWidget>
 
+#include <array>
+
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+struct ControlDefinition;
 
 // The main window "Current": the three inputs, the core list, the results and
 // the buttons. Its handlers (core selection and the two computations) reach its
@@ -19,23 +24,35 @@ public:
 
     QString text(Control control) const override;
     void setText(Control control, const QString &text) override;
-    void setVisible(Control control, bool visible) override;
+    void setShown(Control control, bool shown) override;
     void setAlValueRed(bool red) override;
     qint16 selectedPosition() const override;
     float currentAl() const override;
     void setCurrentAl(float al) override;
     QLocale numberLocale() const override;
 
-    using QWidget::setVisible;
-
 private:
+    // A control that the handlers reach, found once when the window is built.
+    struct FormControl
+    {
+        QWidget *widget = nullptr;
+        QLineEdit *edit = nullptr;  // null for the notes
+        const ControlDefinition *definition = nullptr;
+    };
+
     void createControls();
-    void connectHandlers();
+    void connectButton(QPushButton *button, const ControlDefinition &definition);
     void load();
 
-    QWidget *control(Control control) const;
-    QLineEdit *lineEdit(Control control) const;
+    void selectCore();
+    void computePower();
+    void computeMultifilar();
+    void showInfo();
+    void showWebLink();
 
+    const FormControl &formControl(Control control) const;
+
+    std::array<FormControl, ControlCount> m_formControls;
     QListWidget *m_coreList = nullptr;
     float m_currentAl = AlSentinel;
 };

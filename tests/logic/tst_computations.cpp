@@ -21,10 +21,10 @@ struct Inputs
 FakeForm formFor(const Inputs &inputs)
 {
     FakeForm form;
-    form.texts[WindingForm::PrimaryImpedance] = inputs.zp;
-    form.texts[WindingForm::SecondaryImpedance] = inputs.zs;
-    form.texts[WindingForm::Frequency] = inputs.f;
-    form.texts[WindingForm::Ratio] = u"earlier"_s;
+    form.texts[WindingForm::Control::PrimaryImpedance] = inputs.zp;
+    form.texts[WindingForm::Control::SecondaryImpedance] = inputs.zs;
+    form.texts[WindingForm::Control::Frequency] = inputs.f;
+    form.texts[WindingForm::Control::Ratio] = u"earlier"_s;
     form.position = inputs.position;
     if (const auto core = coreAt(inputs.position))
         form.al = core->al;

@@ -52,15 +52,15 @@ void tst_CoreSelection::selects()
 
     FakeForm form;
     form.position = qint16(position);
-    form.texts[WindingForm::Frequency] = frequency;
+    form.texts[WindingForm::Control::Frequency] = frequency;
     selectCore(form);
 
     QCOMPARE(form.al, coreAt(qint16(position))->al);
-    QCOMPARE(form.texts[WindingForm::ListPosition], QString::number(position));
-    QCOMPARE(form.texts[WindingForm::AlValue], alText);
+    QCOMPARE(form.texts[WindingForm::Control::ListPosition], QString::number(position));
+    QCOMPARE(form.texts[WindingForm::Control::AlValue], alText);
     QCOMPARE(form.alValueRed, red);
-    QCOMPARE(form.visible[WindingForm::PermeabilityNote], permeabilityNote);
-    QCOMPARE(form.visible[WindingForm::IronPowderNote], ironPowderNote);
+    QCOMPARE(form.visible[WindingForm::Control::PermeabilityNote], permeabilityNote);
+    QCOMPARE(form.visible[WindingForm::Control::IronPowderNote], ironPowderNote);
 }
 
 void tst_CoreSelection::runsItsStepsInOrder()
@@ -81,14 +81,14 @@ void tst_CoreSelection::notesAreDecidedAfresh()
     FakeForm form;
     form.position = 68;
     selectCore(form);
-    QVERIFY(form.visible[WindingForm::IronPowderNote]);
+    QVERIFY(form.visible[WindingForm::Control::IronPowderNote]);
     form.position = 0;
     selectCore(form);
-    QVERIFY(!form.visible[WindingForm::IronPowderNote]);
-    QVERIFY(form.visible[WindingForm::PermeabilityNote]);
+    QVERIFY(!form.visible[WindingForm::Control::IronPowderNote]);
+    QVERIFY(form.visible[WindingForm::Control::PermeabilityNote]);
     form.position = 10;
     selectCore(form);
-    QVERIFY(!form.visible[WindingForm::PermeabilityNote]);
+    QVERIFY(!form.visible[WindingForm::Control::PermeabilityNote]);
     QVERIFY(!form.alValueRed);
 }
 
@@ -99,9 +99,9 @@ void tst_CoreSelection::failingFrequencyStillShowsTheNewAl()
     FakeForm form;
     form.position = 10;
     selectCore(form);
-    QCOMPARE(form.texts[WindingForm::AlValue], u"188"_s);
+    QCOMPARE(form.texts[WindingForm::Control::AlValue], u"188"_s);
 
-    form.texts[WindingForm::Frequency] = QString();
+    form.texts[WindingForm::Control::Frequency] = QString();
     form.position = 0;
     try {
         selectCore(form);
@@ -111,11 +111,11 @@ void tst_CoreSelection::failingFrequencyStillShowsTheNewAl()
         QCOMPARE(failure.field(), u"Lowest Usable Frequency (mhz)"_s);
     }
     QCOMPARE(form.al, 450.0f);
-    QCOMPARE(form.texts[WindingForm::ListPosition], u"0"_s);
-    QCOMPARE(form.texts[WindingForm::AlValue], u"450"_s);
+    QCOMPARE(form.texts[WindingForm::Control::ListPosition], u"0"_s);
+    QCOMPARE(form.texts[WindingForm::Control::AlValue], u"450"_s);
     QVERIFY(form.alValueRed);
-    QVERIFY(form.visible[WindingForm::PermeabilityNote]);
-    QVERIFY(!form.visible[WindingForm::IronPowderNote]);
+    QVERIFY(form.visible[WindingForm::Control::PermeabilityNote]);
+    QVERIFY(!form.visible[WindingForm::Control::IronPowderNote]);
 }
 
 void tst_CoreSelection::nothingSelectedKeepsTheAl()
@@ -123,8 +123,8 @@ void tst_CoreSelection::nothingSelectedKeepsTheAl()
     FakeForm form;
     selectCore(form);
     QCOMPARE(form.al, AlSentinel);
-    QCOMPARE(form.texts[WindingForm::ListPosition], u"-1"_s);
-    QCOMPARE(form.texts[WindingForm::AlValue], u"0.1"_s);
+    QCOMPARE(form.texts[WindingForm::Control::ListPosition], u"-1"_s);
+    QCOMPARE(form.texts[WindingForm::Control::AlValue], u"0.1"_s);
     QVERIFY(!form.alValueRed);
 
     form.position = 18;
@@ -132,7 +132,7 @@ void tst_CoreSelection::nothingSelectedKeepsTheAl()
     form.position = -1;
     selectCore(form);
     QCOMPARE(form.al, 1240.0f);
-    QCOMPARE(form.texts[WindingForm::AlValue], u"1240"_s);
+    QCOMPARE(form.texts[WindingForm::Control::AlValue], u"1240"_s);
 }
 
 QTEST_GUILESS_MAIN(tst_CoreSelection)

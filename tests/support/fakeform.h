@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/windingform.h"
+#include "logic/windingrules.h"
 
 #include <QLocale>
 #include <QMap>
@@ -21,9 +22,9 @@ public:
 
     FakeForm()
     {
-        texts[PrimaryImpedance] = QStringLiteral("450");
-        texts[SecondaryImpedance] = QStringLiteral("50");
-        texts[Frequency] = QStringLiteral("1.8");
+        texts[Control::PrimaryImpedance] = QStringLiteral("450");
+        texts[Control::SecondaryImpedance] = QStringLiteral("50");
+        texts[Control::Frequency] = QStringLiteral("1.8");
     }
 
     QString text(Control control) const override { return texts.value(control); }
@@ -32,7 +33,7 @@ public:
         texts[control] = text;
         log << QStringLiteral("%1=%2").arg(name(control), text);
     }
-    void setVisible(Control control, bool shown) override
+    void setShown(Control control, bool shown) override
     {
         visible[control] = shown;
         log << (shown ? QStringLiteral("show ") : QStringLiteral("hide ")) + name(control);
@@ -57,6 +58,6 @@ public:
             "Zp", "Zs", "f", "Np", "Lp", "Ls", "Ns", "Secondary", "ratio", "unit",
             "AL", "position", "permeability note", "iron-powder note", "choose core",
         };
-        return QString::fromLatin1(names[control]);
+        return QString::fromLatin1(names[int(control)]);
     }
 };

@@ -144,7 +144,6 @@ void tst_MainWindow::startsAsDesigned()
     QCOMPARE(field("Text1")->palette().color(QPalette::Text), QColor(Qt::blue));
     QCOMPARE(field("Text16")->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(field("Text20")->palette().color(QPalette::Text), QColor(Qt::red));
-    QVERIFY(field("Text20")->font().bold());
     QCOMPARE(field("Text1")->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
     QVERIFY(!field("Text1")->hasFrame());
     QVERIFY(field("Text2")->hasFrame());
@@ -292,6 +291,7 @@ void tst_MainWindow::computesBothDesigns()
 {
     press("Command1");
     QVERIFY(control("Text20")->isVisible());
+    QVERIFY(field("Text20")->font().bold());
     QCOMPARE(visibleTexts({"Text9", "Text8", "Text10", "Text12", "Text24", "Text22"}),
              (QStringList{u"0.159"_s, u"1261.58"_s, u"0.018"_s, u"420.53"_s, u"Milli Henry"_s, u"9:1"_s}));
 
@@ -411,9 +411,9 @@ void tst_MainWindow::survivesRandomUse()
         if (notice())
             notice()->hide();
         FakeForm expected;
-        expected.texts[WindingForm::PrimaryImpedance] = field("Text2")->text();
-        expected.texts[WindingForm::SecondaryImpedance] = field("Text4")->text();
-        expected.texts[WindingForm::Frequency] = field("Text6")->text();
+        expected.texts[WindingForm::Control::PrimaryImpedance] = field("Text2")->text();
+        expected.texts[WindingForm::Control::SecondaryImpedance] = field("Text4")->text();
+        expected.texts[WindingForm::Control::Frequency] = field("Text6")->text();
         expected.al = window->currentAl();
         bool shouldFail = false;
         const auto predict = [&](void (*handler)(WindingForm &)) {
