@@ -11,7 +11,7 @@ namespace {
 constexpr double MicrohenriesPerMillihenry = 1000;
 } // namespace
 
-void computeMultifilarWinding(WindingForm &form)
+WindingDesign computeMultifilarWinding(WindingForm &form)
 {
     using enum WindingForm::Control;
     form.setShown(IronPowderNote, false);
@@ -46,4 +46,5 @@ void computeMultifilarWinding(WindingForm &form)
 
     form.setText(Ratio, blaming(SecondaryImpedance, [&] { return ratioText(zp, zs, locale); }));
     form.setText(InductanceUnit, inductanceUnit(material));
+    return {WindingDesign::Kind::Multifilar, form.selectedPosition(), al, material, zp, zs, f, nm};
 }

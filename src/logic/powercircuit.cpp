@@ -11,7 +11,7 @@ namespace {
 constexpr double KilohertzPerMegahertz = 1000;
 } // namespace
 
-void computePowerCircuit(WindingForm &form)
+WindingDesign computePowerCircuit(WindingForm &form)
 {
     using enum WindingForm::Control;
     form.setShown(SecondaryCaption, true);
@@ -50,4 +50,5 @@ void computePowerCircuit(WindingForm &form)
     form.setText(SecondaryTurns, turnsText(ns, locale));
 
     form.setText(Ratio, blaming(SecondaryImpedance, [&] { return ratioText(zp, zs, locale); }));
+    return {WindingDesign::Kind::Power, form.selectedPosition(), al, material, zp, zs, f, np, ns};
 }

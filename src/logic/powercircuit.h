@@ -1,9 +1,12 @@
 #pragma once
 
+#include "logic/windingdesign.h"
+
 class WindingForm;
 
 // Designs a transformer with two separate windings on the selected core: for
 // each winding the inductance whose reactance at the lowest usable frequency is
 // four times its impedance, and the turns that give it.
+// Gives the design as computed, unrounded.
 // Throws CalcFailure at the failing step; what earlier steps wrote stays.
-void computePowerCircuit(WindingForm &form);
+WindingDesign computePowerCircuit(WindingForm &form);

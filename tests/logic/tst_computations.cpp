@@ -32,7 +32,7 @@ FakeForm formFor(const Inputs &inputs)
 }
 
 // Runs a computation and gives its log, with the failure (if any) as its last line.
-QStringList run(void (*computation)(WindingForm &), FakeForm &form)
+QStringList run(WindingDesign (*computation)(WindingForm &), FakeForm &form)
 {
     try {
         computation(form);

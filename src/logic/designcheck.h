@@ -1,0 +1,80 @@
+#pragma once
+
+#include "logic/catalogue.h"
+
+#include <QString>
+
+#include <optional>
+
+class QLocale;
+
+// What whole turns really give. The main window computes fractional turns with
+// its own constant for 2π; the builder winds whole turns on a physical core,
+// so these rules use π itself.
+
+// The AL in nanohenries per turn²: the catalogue AL of ferrite (mH per 1000
+// turns) and a tenth of that of iron powder (µH per 100 turns).
+double alNanohenries(float al, MaterialClass materialClass);
+
+// L = AL·N², in henries.
+double inductanceOfTurns(double alNanohenries, int turns);
+
+// X / Z = 2πfL / Z at a frequency in MHz.
+double reactanceRatio(double inductance, double impedance, double frequency);
+
+// The lowest frequency, in MHz, at which X reaches 4 Z: 4Z / (2πL).
+double fourTimesFrequency(double inductance, double impedance);
+
+// The most turns the check deals with.
+inline constexpr int MostWholeTurns = 10000;
+
+// Exact turns to whole turns, halves up.
+int nearestWholeTurns(double turns);
+
+// The fewest whole turns whose reactance reaches 4 Z at the frequency.
+int turnsForFourTimes(double alNanohenries, double impedance, double frequency);
+
+// One winding wound with whole turns.
+struct WholeTurnsWinding
+{
+    double impedance;           // ohms, the impedance the winding serves
+    double exactTurns;          // as the main window computed them
+    int wholeTurns;
+    double inductance;          // henries
+    double reactanceRatio;      // X / Z at the lowest frequency
+    double fourTimesFrequency;  // MHz
+    int turnsForFourTimes;
+
+    bool belowFourTimes() const;
+};
+
+WholeTurnsWinding wholeTurnsWinding(double alNanohenries, double impedance, double frequency,
+                                    double exactTurns, int wholeTurns);
+
+struct TurnsPair
+{
+    int primary;
+    int secondary;
+
+    friend bool operator==(const TurnsPair &, const TurnsPair &) = default;
+};
+
+// (Np / Ns)².
+double impedanceRatio(const TurnsPair &turns);
+
+// How far a ratio lies from the wanted one, in percent of the wanted one.
+double ratioDifferencePercent(double ratio, double wanted);
+
+// Among Np from ⌈Np exact⌉ to 3·⌈Np exact⌉ and Ns from ⌈Ns exact⌉ to 3·⌈Ns exact⌉,
+// so that both windings keep X ≥ 4 Z: the pair with the fewest turns in all
+// whose ratio lies within 2 % of the wanted one (on a tie, the fewer primary
+// turns); with none that close, the pair with the smallest difference.
+// None when the exact turns lie beyond what anyone winds.
+std::optional<TurnsPair> suggestedTurns(double exactPrimary, double exactSecondary, double wantedRatio);
+
+// How the check writes its figures, in the user's locale.
+QString microhenriesText(double henries, const QLocale &locale);      // 2 decimals
+QString timesText(double ratio, const QLocale &locale);              // 2 decimals
+QString megahertzText(double megahertz, const QLocale &locale);      // 3 decimals
+QString ratioToOneText(double ratio, const QLocale &locale);         // up to 4 decimals, ":1"
+QString signedPercentText(double percent, const QLocale &locale);    // 1 decimal and a sign
