@@ -1,11 +1,7 @@
-#include "logic/calcfailure.h"
 #include "windows/frame/windowframe.h"
 #include "windows/mainwindow.h"
-#include "logic/multifilar.h"
-#include "logic/powercircuit.h"
 #include "logic/catalogue.h"
-#include "logic/coreselection.h"
-#include "support/fakeform.h"
+#include "logic/numbers.h"
 #include "support/windowcheck.h"
 
 #include <QAccessible>
@@ -17,6 +13,10 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <array>
+#include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -395,78 +395,190 @@ void tst_MainWindow::worksInTheUsersNotation()
     QCOMPARE(field("Text8")->text(), local(u"43.09"_s));
 }
 
-// Random typing, selecting and pressing never crashes the program or leaves it
-// unusable, and a notice appears exactly when a handler fails.
+namespace {
+
+// What a user who knows the formulas expects of the window, worked out from
+// the values typed and the core clicked, not by the window's own handlers.
+struct WorkedDesign
+{
+    std::optional<double> zp = 450;  // a field's number, or none for text that is no number
+    std::optional<double> zs = 50;
+    std::optional<double> f = 1.8;
+    qint16 position = -1;
+    float al = 0.1f;                 // until a core is chosen
+
+    // Rows from T 12 0 on are iron powder; nothing selected counts as ferrite.
+    bool ironPowder() const { return position >= 68; }
+
+    // The visible texts of Text9, Text8, Text10, Text12, Text24 and Text22, or
+    // none when a step has no number: a handler fails exactly where plain
+    // arithmetic would give an infinity or a NaN (overflow, a zero divisor, the
+    // root of a negative number).
+    std::optional<QStringList> power() const;
+    std::optional<QStringList> multifilar() const;
+
+private:
+    QStringList shown(std::optional<double> lp, double np, std::optional<double> ls,
+                      std::optional<double> ns, double ratio) const;
+};
+
+std::optional<QStringList> WorkedDesign::power() const
+{
+    if (!zp || !zs || !f)
+        return std::nullopt;
+    bool failed = false;
+    const auto step = [&failed](double value) { failed |= !std::isfinite(value); return value; };
+    const double microPerMilli = ironPowder() ? 1000 : 1;
+    const double turnsFactor = ironPowder() ? 100 : 1000;
+
+    // L = 4·Z / (6.283·f·1000) in mH, f in MHz; iron-powder AL wants µH.
+    const double xp = step(4 * *zp);
+    const double xs = step(4 * *zs);
+    const double fk = step(1000 * *f);
+    const double w = step(6.283 * fk);
+    const double lp = step(step(xp / w) * microPerMilli);
+    const double ls = step(step(xs / w) * microPerMilli);
+    // Turns = 1000·√(L/AL) ferrite, 100·√(L/AL) iron powder, AL the stored float.
+    const double np = step(turnsFactor * std::sqrt(lp / double(al)));
+    const double ns = step(turnsFactor * std::sqrt(ls / double(al)));
+    const double ratio = step(*zp / *zs);
+    if (failed)
+        return std::nullopt;
+    return shown(lp, np, ls, ns, ratio);
+}
+
+std::optional<QStringList> WorkedDesign::multifilar() const
+{
+    if (!zp || !zs || !f)
+        return std::nullopt;
+    bool failed = false;
+    const auto step = [&failed](double value) { failed |= !std::isfinite(value); return value; };
+    const double microPerMilli = ironPowder() ? 1000 : 1;
+    const double turnsFactor = ironPowder() ? 100 : 1000;
+
+    // Zm = √(Zp·Zs); L = 4·Zm / (6.283·f) / 1000 in mH, the same turns rule.
+    const double zm = step(std::sqrt(step(*zp * *zs)));
+    const double xm = step(zm * 4);
+    const double w = step(6.283 * *f);
+    const double lm = step(step(xm / w) / 1000);
+    const double l = step(lm * microPerMilli);
+    const double nm = step(turnsFactor * std::sqrt(l / double(al)));
+    const double ratio = step(*zp / *zs);
+    if (failed)
+        return std::nullopt;
+    return shown(std::nullopt, nm, std::nullopt, std::nullopt, ratio);
+}
+
+// Inductances to three decimals, turns to two; a second winding the multifilar
+// design leaves out reads "0".
+QStringList WorkedDesign::shown(std::optional<double> lp, double np, std::optional<double> ls,
+                                std::optional<double> ns, double ratio) const
+{
+    const QLocale locale;
+    const auto inductance = [&](std::optional<double> value) {
+        return value ? formatDouble(roundToPlaces(*value, 3), locale) : u"0"_s;
+    };
+    const auto turns = [&](std::optional<double> value) {
+        return value ? formatDouble(roundToPlaces(*value, 2), locale) : u"0"_s;
+    };
+    return {lp ? inductance(lp) : u"(hidden)"_s, turns(np), inductance(ls), turns(ns),
+            ironPowder() ? u"Micro Henry"_s : u"Milli Henry"_s, formatDouble(ratio, locale) + u":1"_s};
+}
+
+} // namespace
+
+// Random typing, selecting and pressing: every design shown is the one the
+// formulas give, and a notice appears exactly when a step has no number.
 void tst_MainWindow::survivesRandomUse()
 {
     QRandomGenerator random(20261213);
-    const QStringList texts = {
-        QString(), u" "_s, u"450"_s, u"50"_s, u"1.8"_s, u"4"_s, u"-50"_s, u"0"_s, u"-0"_s, u"1E308"_s,
-        u"-1E308"_s, u"1E400"_s, u"1e-320"_s, u"abc"_s, u"1,8"_s, u"+3.5e1"_s, u"\u0661\u0662"_s,
-        u"\u00c4\u00d6\u00dc"_s, u"\u2212\u0035"_s, u"1.8 "_s, QString(400, u'9'), u"0."_s + QString(3000, u'0') + u'7',
+    struct Typed { QString text; std::optional<double> value; };
+    // Mostly plain design values, so that many designs get worked out; the odd
+    // text is no number, an extreme or a zero.
+    const Typed plain[] = {
+        {u"450"_s, 450}, {u"50"_s, 50}, {u"1.8"_s, 1.8}, {u"4"_s, 4}, {u"300"_s, 300}, {u"12.5"_s, 12.5},
+        {u"75"_s, 75}, {u"3.5"_s, 3.5}, {u"28"_s, 28}, {u"1.8 "_s, 1.8}, {u"+3.5e1"_s, 35},
     };
-    const char *const inputs[] = {"Text2", "Text4", "Text6"};
+    const Typed odd[] = {
+        {QString(), {}}, {u" "_s, {}}, {u"-50"_s, -50}, {u"0"_s, 0}, {u"-0"_s, -0.0}, {u"1E308"_s, 1e308},
+        {u"-1E308"_s, -1e308}, {u"1E400"_s, {}}, {u"1e-320"_s, 1e-320}, {u"abc"_s, {}}, {u"1,8"_s, {}},
+        {u"\u0661\u0662"_s, {}}, {u"\u00c4\u00d6\u00dc"_s, {}}, {u"\u2212\u0035"_s, {}},
+        {QString(400, u'9'), {}}, {u"0."_s + QString(3000, u'0') + u'7', 0.0},
+    };
+    const QLocale locale;
+    WorkedDesign expected;
+    QCOMPARE(QStringList({field("Text2")->text(), field("Text4")->text(), field("Text6")->text()}),
+             QStringList({u"450"_s, u"50"_s, u"1.8"_s}));
     int failures = 0;
+    int designsChecked = 0;
     for (int action = 0; action < 3000; ++action) {
         if (notice())
             notice()->hide();
-        FakeForm expected;
-        expected.texts[WindingForm::Control::PrimaryImpedance] = field("Text2")->text();
-        expected.texts[WindingForm::Control::SecondaryImpedance] = field("Text4")->text();
-        expected.texts[WindingForm::Control::Frequency] = field("Text6")->text();
-        expected.al = window->currentAl();
         bool shouldFail = false;
-        const auto predict = [&](void (*handler)(WindingForm &)) {
-            expected.position = window->selectedPosition();
-            try {
-                handler(expected);
-            } catch (const CalcFailure &) {
-                shouldFail = true;
-            }
-        };
 
         switch (random.bounded(6)) {
         case 0:
         case 1: {
-            const QString text = texts.at(random.bounded(int(texts.size())));
-            const char *input = inputs[random.bounded(3)];
-            if (text.size() > 100) {
-                QGuiApplication::clipboard()->setText(text);
-                field(input)->selectAll();
-                QTest::keyClick(field(input), Qt::Key_V, Qt::ControlModifier);
+            const Typed &entry = random.bounded(4) ? plain[random.bounded(int(std::size(plain)))]
+                                                   : odd[random.bounded(int(std::size(odd)))];
+            const int input = random.bounded(3);
+            const char *name = std::array{"Text2", "Text4", "Text6"}[input];
+            if (entry.text.size() > 100) {
+                QGuiApplication::clipboard()->setText(entry.text);
+                field(name)->selectAll();
+                QTest::keyClick(field(name), Qt::Key_V, Qt::ControlModifier);
             } else {
-                type(input, text);
+                type(name, entry.text);
             }
-            QCOMPARE(field(input)->text(), text);
+            QCOMPARE(field(name)->text(), entry.text);
+            (input == 0 ? expected.zp : input == 1 ? expected.zs : expected.f) = entry.value;
             break;
         }
         case 2: {
             const int row = random.bounded(208);
-            const bool deselect = random.bounded(8) == 0 && row == window->selectedPosition();
+            const bool deselect = random.bounded(8) == 0 && row == expected.position;
             clickCore(row, deselect ? Qt::ControlModifier : Qt::NoModifier);
-            expected.position = window->selectedPosition();
-            try {
-                selectCore(expected);
-            } catch (const CalcFailure &) {
-                shouldFail = true;
-            }
+            // Clicking the row already selected changes nothing, so nothing runs.
+            if (!deselect && row == expected.position)
+                break;
+            expected.position = deselect ? -1 : qint16(row);
+            if (!deselect)
+                expected.al = CoreCatalogue[size_t(row)].al;
+            QCOMPARE(window->selectedPosition(), expected.position);
+            QCOMPARE(field("Text15")->text(), formatSingle(expected.al, locale));
+            shouldFail = !expected.f;
             break;
         }
         case 3:
-        case 4:
-            predict(computePowerCircuit);
+        case 4: {
             press("Command1");
+            QCOMPARE(control("Text20")->isVisibleTo(window.get()), expected.al == 0.1f);
+            const auto design = expected.power();
+            shouldFail = !design;
+            if (design) {
+                QCOMPARE(visibleTexts({"Text9", "Text8", "Text10", "Text12", "Text24", "Text22"}), *design);
+                ++designsChecked;
+            }
             break;
-        default:
-            predict(computeMultifilarWinding);
+        }
+        default: {
             press("Command5");
+            QCOMPARE(control("Text20")->isVisibleTo(window.get()), expected.al == 0.1f);
+            const auto design = expected.multifilar();
+            shouldFail = !design;
+            if (design) {
+                QCOMPARE(visibleTexts({"Text9", "Text8", "Text10", "Text12", "Text24", "Text22"}), *design);
+                ++designsChecked;
+            }
             break;
+        }
         }
         QCOMPARE(noticeShown(), shouldFail);
         failures += shouldFail;
         QVERIFY(window->isVisible());
     }
     QVERIFY(failures > 100);
+    QVERIFY(designsChecked > 100);
 
     type("Text2", u"450"_s);
     type("Text4", u"50"_s);
