@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -50,12 +51,16 @@ private:
         }
         return nullptr;
     }
+    // The controls on every tab's page that the user sees.
     QStringList visiblePages() const
     {
+        const auto *pages = tabs()->findChild<QStackedWidget *>();
         QStringList names;
-        for (QWidget *child : tabs()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (!qobject_cast<QAbstractButton *>(child) && child->isVisible())
-                names << child->objectName();
+        for (int page = 0; page < pages->count(); ++page) {
+            for (QWidget *control : pages->widget(page)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (control->isVisible())
+                    names << control->objectName();
+            }
         }
         names.sort();
         return names;

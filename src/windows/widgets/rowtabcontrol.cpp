@@ -2,21 +2,24 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QStackedWidget>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
-namespace {
+#include <algorithm>
 
 // One tab, drawn by the style as a tab of a tab bar.
-class TabButton : public QAbstractButton
+class RowTabControl::TabButton : public QAbstractButton
 {
 public:
     TabButton(const QString &caption, QWidget *parent)
         : QAbstractButton(parent)
     {
         setText(caption);
+        setAccessibleName(caption);
         setCheckable(true);
+        setAutoExclusive(true);
         setFocusPolicy(Qt::StrongFocus);
     }
 
@@ -37,10 +40,12 @@ protected:
     }
 };
 
-} // namespace
-
 RowTabControl::RowTabControl(int tabsPerRow, int rowHeight, QWidget *parent)
-    : QWidget(parent), m_tabsPerRow(tabsPerRow), m_rowHeight(rowHeight), m_group(new QButtonGroup(this))
+    : QWidget(parent),
+      m_tabsPerRow(std::max(tabsPerRow, 1)),
+      m_rowHeight(rowHeight),
+      m_group(new QButtonGroup(this)),
+      m_pages(new QStackedWidget(this))
 {
     m_group->setExclusive(true);
     connect(m_group, &QButtonGroup::idClicked, this, &RowTabControl::setCurrentIndex);
@@ -55,43 +60,38 @@ int RowTabControl::addTab(const QString &caption)
 {
     const int index = count();
     auto *button = new TabButton(caption, this);
-    button->setAutoExclusive(true);
-    button->setAccessibleName(caption);
     m_group->addButton(button, index);
-    m_tabs.append(Tab{button, {}});
+    m_buttons.append(button);
+    m_pages->addWidget(new QWidget(m_pages));
     layoutTabs();
     if (m_current < 0)
         setCurrentIndex(index);
     return index;
 }
 
-void RowTabControl::addControl(int tab, QWidget *control, const QRect &geometry)
+bool RowTabControl::addControl(int tab, QWidget *control, const QRect &geometry)
 {
-    control->setParent(this);
-    control->setGeometry(geometry);
-    control->setVisible(tab == m_current);
-    m_tabs[tab].controls.append(control);
+    if (!isTab(tab) || !control)
+        return false;
+    control->setParent(m_pages->widget(tab));
+    control->setGeometry(geometry.translated(-m_pages->pos()));
+    control->show();
+    return true;
 }
 
 void RowTabControl::setCurrentIndex(int index)
 {
-    if (index < 0 || index >= count() || index == m_current)
+    if (!isTab(index) || index == m_current)
         return;
-    if (m_current >= 0) {
-        for (QWidget *control : std::as_const(m_tabs[m_current].controls))
-            control->hide();
-    }
     m_current = index;
-    static_cast<QAbstractButton *>(m_tabs[index].button)->setChecked(true);
-    for (QWidget *control : std::as_const(m_tabs[index].controls))
-        control->show();
-    update();
+    m_buttons[index]->setChecked(true);
+    m_pages->setCurrentIndex(index);
     emit currentChanged(index);
 }
 
 QString RowTabControl::tabText(int index) const
 {
-    return static_cast<QAbstractButton *>(m_tabs.value(index).button)->text();
+    return isTab(index) ? m_buttons[index]->text() : QString();
 }
 
 QRect RowTabControl::pageRect() const
@@ -107,9 +107,20 @@ void RowTabControl::layoutTabs()
         const int row = index / m_tabsPerRow;
         const int column = index % m_tabsPerRow;
         const int right = column == m_tabsPerRow - 1 ? width() : (column + 1) * tabWidth;
-        m_tabs[index].button->setGeometry(column * tabWidth, row * m_rowHeight,
-                                          right - column * tabWidth, m_rowHeight);
+        m_buttons[index]->setGeometry(column * tabWidth, row * m_rowHeight, right - column * tabWidth, m_rowHeight);
     }
+
+    // Controls are placed in the tab control's coordinates; when another row
+    // of tabs pushes the pages down, they move up their pages to stay put.
+    const QRect page = pageRect();
+    const QPoint shift = page.topLeft() - m_pages->pos();
+    if (!shift.isNull()) {
+        for (int tab = 0; tab < m_pages->count(); ++tab) {
+            for (QWidget *control : m_pages->widget(tab)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                control->move(control->pos() - shift);
+        }
+    }
+    m_pages->setGeometry(page);
 }
 
 void RowTabControl::resizeEvent(QResizeEvent *)

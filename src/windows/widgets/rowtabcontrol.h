@@ -4,10 +4,11 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QStackedWidget;
 
 // A tab control whose tabs stand in rows of a fixed number, over a page area;
-// each tab owns child controls placed anywhere in the control, and only the
-// selected tab's controls are visible. Qt's own tab bar has a single row.
+// each tab owns a page of child controls, and only the selected tab's page is
+// shown. Qt's own tab bar has a single row.
 class RowTabControl : public QWidget
 {
     Q_OBJECT
@@ -15,14 +16,17 @@ class RowTabControl : public QWidget
 public:
     RowTabControl(int tabsPerRow, int rowHeight, QWidget *parent = nullptr);
 
-    // Adds a tab; its controls are added with addControl().
+    // Adds a tab with an empty page; its controls are added with addControl().
     int addTab(const QString &caption);
-    // Places a control on a tab, at a rectangle within the tab control.
-    void addControl(int tab, QWidget *control, const QRect &geometry);
+    // Places a control on a tab's page at a rectangle given within the tab
+    // control, as the windows are designed, below the rows of tabs. A tab that
+    // does not exist takes nothing: the control stays with its caller.
+    bool addControl(int tab, QWidget *control, const QRect &geometry);
 
-    int count() const { return int(m_tabs.size()); }
+    int count() const { return int(m_buttons.size()); }
     int currentIndex() const { return m_current; }
     void setCurrentIndex(int index);
+    // The caption of a tab; empty for a tab that does not exist.
     QString tabText(int index) const;
 
 signals:
@@ -33,18 +37,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Tab
-    {
-        QWidget *button;
-        QList<QWidget *> controls;
-    };
+    class TabButton;
 
+    bool isTab(int index) const { return index >= 0 && index < count(); }
     void layoutTabs();
     QRect pageRect() const;
 
     int m_tabsPerRow;
     int m_rowHeight;
     int m_current = -1;
-    QList<Tab> m_tabs;
+    QList<TabButton *> m_buttons;
     QButtonGroup *m_group;
+    QStackedWidget *m_pages;
 };
