@@ -24,8 +24,8 @@ inline double millisecondsSinceStart()
 }
 
 // Watches a window for its first paint and then reports the time since the
-// start, the peak resident memory so far and the moments the program noted on
-// the way, and ends the program.
+// start, the peak resident memory and the processor time so far and the
+// moments the program noted on the way, and ends the program.
 class FirstFrameReport : public QObject
 {
 public:
@@ -55,8 +55,12 @@ private:
         const double shownMs = millisecondsSinceStart();
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        std::printf("shown_ms=%.2f maxrss_kb=%ld main_ms=%.2f application_ms=%.2f window_ms=%.2f\n", shownMs,
-                    usage.ru_maxrss, m_mainMs, m_applicationMs, m_windowMs);
+        // Processor time moves less than the wall clock when other builds
+        // share the machine.
+        const double cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        std::printf("shown_ms=%.2f maxrss_kb=%ld main_ms=%.2f application_ms=%.2f window_ms=%.2f cpu_ms=%.2f\n",
+                    shownMs, usage.ru_maxrss, m_mainMs, m_applicationMs, m_windowMs, cpuMs);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
