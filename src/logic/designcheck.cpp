@@ -1,5 +1,7 @@
 #include "logic/designcheck.h"
 
+#include "logic/numbers.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -23,7 +25,7 @@ constexpr double CloseEnoughPercent = 2;
 // A fixed-point figure without the zeros that say nothing.
 QString trimmedFixed(double value, int decimals, const QLocale &locale)
 {
-    QString text = locale.toString(value, 'f', decimals);
+    QString text = formatFixed(value, decimals, locale);
     const QString point = locale.decimalPoint();
     if (text.contains(point)) {
         while (text.endsWith(u'0'))
@@ -58,17 +60,26 @@ double fourTimesFrequency(double inductance, double impedance)
 
 int nearestWholeTurns(double turns)
 {
-    return int(std::floor(turns + 0.5));
+    // Beyond what anyone winds, and no number at all, stay within the range.
+    if (!(turns >= 0))
+        return 0;
+    return int(std::floor(std::min(turns, double(MostWholeTurns)) + 0.5));
 }
 
 int turnsForFourTimes(double alNanohenries, double impedance, double frequency)
 {
     const double inductance = FourTimes * impedance / (2 * std::numbers::pi * frequency * HertzPerMegahertz);
-    int turns = std::max(1, int(std::ceil(std::sqrt(inductance * NanohenriesPerHenry / alNanohenries))));
+    const double exact = std::sqrt(inductance * NanohenriesPerHenry / alNanohenries);
+    if (!(exact > 0 && exact <= MostWholeTurns))
+        return 0;
+    int turns = std::max(1, int(std::ceil(exact)));
     // The square root may land a hair either side of a whole number.
-    while (turns > 1 && reactanceRatio(inductanceOfTurns(alNanohenries, turns - 1), impedance, frequency) >= FourTimes)
+    const auto keepsFourTimes = [&](int n) {
+        return reactanceRatio(inductanceOfTurns(alNanohenries, n), impedance, frequency) >= FourTimes;
+    };
+    if (turns > 1 && keepsFourTimes(turns - 1))
         --turns;
-    while (reactanceRatio(inductanceOfTurns(alNanohenries, turns), impedance, frequency) < FourTimes)
+    else if (!keepsFourTimes(turns))
         ++turns;
     return turns;
 }
@@ -149,17 +160,17 @@ std::optional<TurnsPair> suggestedTurns(double exactPrimary, double exactSeconda
 
 QString microhenriesText(double henries, const QLocale &locale)
 {
-    return locale.toString(henries * MicrohenriesPerHenry, 'f', 2);
+    return formatFixed(henries * MicrohenriesPerHenry, 2, locale);
 }
 
 QString timesText(double ratio, const QLocale &locale)
 {
-    return locale.toString(ratio, 'f', 2);
+    return formatFixed(ratio, 2, locale);
 }
 
 QString megahertzText(double megahertz, const QLocale &locale)
 {
-    return locale.toString(megahertz, 'f', 3);
+    return formatFixed(megahertz, 3, locale);
 }
 
 QString ratioToOneText(double ratio, const QLocale &locale)
@@ -169,9 +180,9 @@ QString ratioToOneText(double ratio, const QLocale &locale)
 
 QString signedPercentText(double percent, const QLocale &locale)
 {
-    QString text = locale.toString(std::abs(percent), 'f', 1);
+    const QString text = formatFixed(percent, 1, locale);
     // A difference that rounds to nothing has no sign to show.
-    if (text == locale.toString(0.0, 'f', 1))
+    if (text.startsWith(u'-') || text == formatFixed(0, 1, locale))
         return text;
-    return (percent < 0 ? locale.negativeSign() : locale.positiveSign()) + text;
+    return u'+' + text;
 }

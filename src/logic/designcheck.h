@@ -28,10 +28,11 @@ double fourTimesFrequency(double inductance, double impedance);
 // The most turns the check deals with.
 inline constexpr int MostWholeTurns = 10000;
 
-// Exact turns to whole turns, halves up.
+// Exact turns to whole turns, halves up; at most MostWholeTurns.
 int nearestWholeTurns(double turns);
 
-// The fewest whole turns whose reactance reaches 4 Z at the frequency.
+// The fewest whole turns whose reactance reaches 4 Z at the frequency, or 0
+// when none up to MostWholeTurns does (or the design is no design at all).
 int turnsForFourTimes(double alNanohenries, double impedance, double frequency);
 
 // One winding wound with whole turns.
@@ -43,7 +44,7 @@ struct WholeTurnsWinding
     double inductance;          // henries
     double reactanceRatio;      // X / Z at the lowest frequency
     double fourTimesFrequency;  // MHz
-    int turnsForFourTimes;
+    int turnsForFourTimes;      // 0: none within reach
 
     bool belowFourTimes() const;
 };

@@ -157,6 +157,20 @@ QString formatInteger(qint16 value)
     return QString::number(value);
 }
 
+QString formatFixed(double value, int decimals, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return formatDouble(value, locale);
+    std::array<char, 400> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::fixed, decimals);
+    QString text = QString::fromLatin1(buffer.data(), written.ptr - buffer.data());
+    if (text.startsWith(u'-') && text.count(u'0') == text.size() - 1 - (decimals > 0 ? 1 : 0))
+        text.remove(0, 1);
+    text.replace(u'.', locale.decimalPoint());
+    return text;
+}
+
 double multiply(double a, double b)
 {
     const double product = a * b;

@@ -25,6 +25,8 @@ QString formatDouble(double value, const QLocale &locale);
 // At most 7 significant digits, for the single-precision AL values.
 QString formatSingle(float value, const QLocale &locale);
 QString formatInteger(qint16 value);
+// A fixed number of decimals, no grouping; a value that rounds to zero has no sign.
+QString formatFixed(double value, int decimals, const QLocale &locale);
 
 // Checked arithmetic: every result is tested, as the handlers' steps require.
 double multiply(double a, double b);    // CalcFailure::Overflow

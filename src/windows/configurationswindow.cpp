@@ -7,6 +7,8 @@
 
 #include <QPlainTextEdit>
 
+#include <cmath>
+
 namespace {
 
 // The frame settings this window records.
@@ -15,23 +17,32 @@ constexpr SkinSettings Skin = {true, BorderStyle::Sizable, "Formpic"};
 struct Tab
 {
     const char *caption;   // the impedance ratio from a 50-ohm side
+    double ratio;          // the same, as Zp/Zs
     const char *picture;
     const char *diagram;
     int left, top, width, height;  // twips, within the tab control
 };
 
 constexpr Tab Tabs[] = {
-    {"12:1", "Picture1", "12-1", 360, 1680, 7560, 4560},
-    {"6.25:1", "Picture2", "6_25-1", 360, 1560, 7575, 4695},
-    {"6:1", "Picture3", "6-1", 360, 1800, 7575, 4575},
-    {"4:1", "Picture4", "4-1", 600, 1800, 7215, 4575},
-    {"2.25:1", "Picture5", "2_25-1", 360, 1680, 7575, 4575},
-    {"2:1", "Picture6", "2-1", 360, 1680, 7575, 4575},
-    {"1.56:1", "Picture7", "1_56-1", 360, 1680, 7575, 4575},
-    {"1:1.33", "Picture8", "1-1_33", 360, 1680, 7575, 4575},
-    {"1:1.56", "Picture9", "1-1_56", 360, 1680, 7575, 4575},
-    {"1:2.25", "Picture10", "1-2_25", 360, 1800, 7455, 4575},
+    {"12:1", 12, "Picture1", "12-1", 360, 1680, 7560, 4560},
+    {"6.25:1", 6.25, "Picture2", "6_25-1", 360, 1560, 7575, 4695},
+    {"6:1", 6, "Picture3", "6-1", 360, 1800, 7575, 4575},
+    {"4:1", 4, "Picture4", "4-1", 600, 1800, 7215, 4575},
+    {"2.25:1", 2.25, "Picture5", "2_25-1", 360, 1680, 7575, 4575},
+    {"2:1", 2, "Picture6", "2-1", 360, 1680, 7575, 4575},
+    {"1.56:1", 1.56, "Picture7", "1_56-1", 360, 1680, 7575, 4575},
+    {"1:1.33", 1 / 1.33, "Picture8", "1-1_33", 360, 1680, 7575, 4575},
+    {"1:1.56", 1 / 1.56, "Picture9", "1-1_56", 360, 1680, 7575, 4575},
+    {"1:2.25", 1 / 2.25, "Picture10", "1-2_25", 360, 1800, 7455, 4575},
 };
+
+// A design ratio this close to a configuration's, in percent, is wound as it.
+constexpr double SameRatioPercent = 1;
+
+QString diagramResource(const Tab &tab)
+{
+    return QStringLiteral(":/diagrams/%1.svg").arg(QLatin1StringView(tab.diagram));
+}
 
 constexpr int OpeningTab = 2;  // "6:1"
 
@@ -53,6 +64,15 @@ constexpr BuildNote BuildNotes[] = {
 
 } // namespace
 
+std::optional<WiringDiagram> wiringDiagramForRatio(double ratio)
+{
+    for (const Tab &tab : Tabs) {
+        if (std::abs(ratio - tab.ratio) <= tab.ratio * SameRatioPercent / 100)
+            return WiringDiagram{QString::fromLatin1(tab.caption), diagramResource(tab)};
+    }
+    return std::nullopt;
+}
+
 ConfigurationsWindow::ConfigurationsWindow(QWidget *parent)
     : QWidget(parent)
 {
@@ -67,7 +87,7 @@ ConfigurationsWindow::ConfigurationsWindow(QWidget *parent)
     QWidget *previous = tabs;
     for (const Tab &tab : Tabs) {
         const int index = tabs->addTab(QString::fromLatin1(tab.caption));
-        auto *picture = new SvgPicture(QStringLiteral(":/diagrams/%1.svg").arg(QLatin1StringView(tab.diagram)));
+        auto *picture = new SvgPicture(diagramResource(tab));
         picture->setObjectName(QLatin1StringView(tab.picture));
         picture->setAccessibleName(tr("Wiring diagram %1").arg(QLatin1StringView(tab.caption)));
         tabs->addControl(index, picture, twipsRect(tab.left, tab.top, tab.width, tab.height));

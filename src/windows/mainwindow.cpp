@@ -4,6 +4,8 @@
 #include "logic/coreselection.h"
 #include "logic/multifilar.h"
 #include "logic/powercircuit.h"
+#include "logic/wounddesign.h"
+#include "windows/designcheckwindow.h"
 #include "windows/frame/handlerrunner.h"
 #include "windows/frame/secondarywindows.h"
 #include "windows/frame/twips.h"
@@ -12,8 +14,13 @@
 #include "windows/weblinkwindow.h"
 #include "windows/widgets/wrappingbutton.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -136,6 +143,8 @@ QLineEdit *createCaption(const ControlDefinition &definition, Qt::Alignment alig
     caption->setTextMargins(0, 0, 0, 0);
     // Captions take typing when clicked, but Tab goes from input to input.
     caption->setFocusPolicy(Qt::ClickFocus);
+    // A right click on a caption is one on the window.
+    caption->setContextMenuPolicy(Qt::NoContextMenu);
     QPalette palette = caption->palette();
     palette.setColor(QPalette::Base, window->palette().color(QPalette::Window));
     palette.setColor(QPalette::Text, inkColour(definition.ink, window->palette()));
@@ -152,6 +161,7 @@ QPlainTextEdit *createNotes(const ControlDefinition &definition, Qt::Alignment a
     notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     notes->setFocusPolicy(Qt::ClickFocus);
+    notes->setContextMenuPolicy(Qt::NoContextMenu);
     notes->document()->setDocumentMargin(1);
     QTextOption option = notes->document()->defaultTextOption();
     option.setAlignment(alignment);
@@ -180,6 +190,8 @@ QWidget *createControl(const ControlDefinition &definition, QWidget *window)
         auto *field = new QLineEdit(window);
         if (definition.text)
             field->setText(QString::fromLatin1(definition.text));
+        // The standard edit menu, with the design entries added.
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
         return field;
     }
     case Kind::Button:
@@ -213,6 +225,7 @@ MainWindow::MainWindow(QWidget *parent)
     setPalette(peachPalette());
     applyWindowFrame(this, tr("Wyndlet"), twipsSize(6825, 4365), Skin);
     createControls();
+    createDesignActions();
     load();
 }
 
@@ -236,6 +249,11 @@ void MainWindow::createControls()
             m_coreList = static_cast<QListWidget *>(widget);
         if (auto *button = qobject_cast<QPushButton *>(widget))
             connectButton(button, definition);
+        if (definition.kind == Kind::Field) {
+            auto *field = static_cast<QLineEdit *>(widget);
+            connect(field, &QWidget::customContextMenuRequested, this,
+                    [this, field](const QPoint &position) { showFieldMenu(field, position); });
+        }
     }
     for (const DefaultInput &input : DefaultInputs) {
         QString text = QString::fromLatin1(input.text);
@@ -279,19 +297,97 @@ void MainWindow::load()
     m_currentAl = AlSentinel;
 }
 
+void MainWindow::createDesignActions()
+{
+    m_designCheckAction = new QAction(tr("Design check…"), this);
+    m_designCheckAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(m_designCheckAction, &QAction::triggered, this, &MainWindow::showDesignCheck);
+    addAction(m_designCheckAction);
+
+    m_copyDesignAction = new QAction(tr("Copy design"), this);
+    m_copyDesignAction->setEnabled(false);
+    connect(m_copyDesignAction, &QAction::triggered, this, &MainWindow::copyDesign);
+}
+
 void MainWindow::selectCore()
 {
     runHandler(this, [this] { ::selectCore(*this); });
+    // The AL on show belongs to the new core even when the frequency failed.
+    updateAlTip();
 }
 
 void MainWindow::computePower()
 {
-    runHandler(this, [this] { computePowerCircuit(*this); });
+    runHandler(this, [this] { designReady(computePowerCircuit(*this)); });
 }
 
 void MainWindow::computeMultifilar()
 {
-    runHandler(this, [this] { computeMultifilarWinding(*this); });
+    runHandler(this, [this] { designReady(computeMultifilarWinding(*this)); });
+}
+
+void MainWindow::designReady(const WindingDesign &design)
+{
+    m_lastDesign = design;
+    const bool coreChosen = design.position >= 0;
+    m_copyDesignAction->setEnabled(coreChosen);
+
+    // The turns fields tell what their whole turns give; the secondary of a
+    // multifilar design holds no winding.
+    QString primaryTip;
+    QString secondaryTip;
+    if (coreChosen) {
+        const WoundDesign wound(design);
+        const QList<WoundDesign::Winding> windings = wound.windings();
+        const auto summary = [&](WoundDesign::Winding winding) {
+            return wholeTurnsSummary(wound.wholeTurnsWinding(winding), design.frequency, numberLocale());
+        };
+        primaryTip = summary(windings.first());
+        if (windings.size() > 1)
+            secondaryTip = summary(windings.last());
+    }
+    setTurnsTip(Control::PrimaryTurns, primaryTip);
+    setTurnsTip(Control::SecondaryTurns, secondaryTip);
+    emit designComputed(design);
+}
+
+void MainWindow::showDesignCheck()
+{
+    const bool opening = !secondaryWindow<DesignCheckWindow>();
+    DesignCheckWindow *check = showSecondaryWindow<DesignCheckWindow>();
+    if (!opening)
+        return;
+    connect(this, &MainWindow::designComputed, check, &DesignCheckWindow::showDesign);
+    if (m_lastDesign)
+        check->showDesign(*m_lastDesign);
+}
+
+void MainWindow::copyDesign()
+{
+    // An open check copies the whole turns the user has set there.
+    if (DesignCheckWindow *check = secondaryWindow<DesignCheckWindow>())
+        check->copyDesign();
+    else if (m_lastDesign && m_lastDesign->position >= 0)
+        QGuiApplication::clipboard()->setText(designCheckText(WoundDesign(*m_lastDesign), numberLocale()));
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("designMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({m_designCheckAction, m_copyDesignAction});
+    menu->popup(event->globalPos());
+}
+
+void MainWindow::showFieldMenu(QLineEdit *field, const QPoint &position)
+{
+    QMenu *menu = field->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("fieldMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addActions({m_designCheckAction, m_copyDesignAction});
+    menu->popup(field->mapToGlobal(position));
 }
 
 const MainWindow::FormControl &MainWindow::formControl(Control control) const
@@ -305,16 +401,46 @@ QString MainWindow::text(Control control) const
     return edit ? edit->text() : QString();
 }
 
+namespace {
+
+// A result wider than its box shows its leading digits, and all of it on hover.
+QString clippedTextTip(const QLineEdit *edit)
+{
+    const bool fits = edit->fontMetrics().horizontalAdvance(edit->text()) <= edit->contentsRect().width() - 4;
+    return fits ? QString() : edit->text();
+}
+
+} // namespace
+
 void MainWindow::setText(Control control, const QString &text)
 {
     QLineEdit *edit = formControl(control).edit;
     if (!edit)
         return;
     edit->setText(text);
-    // A result wider than its box shows its leading digits, and all of it on hover.
     edit->setCursorPosition(0);
-    const bool fits = edit->fontMetrics().horizontalAdvance(text) <= edit->contentsRect().width() - 4;
-    edit->setToolTip(fits ? QString() : text);
+    edit->setToolTip(clippedTextTip(edit));
+}
+
+void MainWindow::setTurnsTip(Control turns, const QString &summary)
+{
+    QLineEdit *edit = formControl(turns).edit;
+    QStringList tip;
+    if (const QString clipped = clippedTextTip(edit); !clipped.isEmpty())
+        tip << clipped;
+    if (!summary.isEmpty()) {
+        tip << tr("%1. %2: design check")
+                       .arg(summary, m_designCheckAction->shortcut().toString(QKeySequence::NativeText));
+    }
+    edit->setToolTip(tip.join(u'\n'));
+}
+
+void MainWindow::updateAlTip()
+{
+    const qint16 position = selectedPosition();
+    QLineEdit *alValue = formControl(Control::AlValue).edit;
+    alValue->setToolTip(coreAt(position) ? alUnitsText(m_currentAl, materialClassOf(position), numberLocale())
+                                         : QString());
 }
 
 void MainWindow::setShown(Control control, bool shown)

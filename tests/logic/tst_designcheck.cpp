@@ -150,6 +150,13 @@ void tst_DesignCheck::suggestedPair()
 
 void tst_DesignCheck::noSuggestionBeyondAnyWinding()
 {
+    // A zero impedance (a design the main window computes with 0 ohms) or an
+    // absurd one gives no whole number to reach, and no endless search.
+    QCOMPARE(turnsForFourTimes(1240, 0, 1.8), 0);
+    QCOMPARE(turnsForFourTimes(1240, 1e30, 1.8), 0);
+    QCOMPARE(nearestWholeTurns(qQNaN()), 0);
+    QCOMPARE(nearestWholeTurns(1e300), MostWholeTurns);
+
     QVERIFY(!suggestedTurns(20000.5, 10, 9));
     QVERIFY(!suggestedTurns(qQNaN(), 10, 9));
     QVERIFY(!suggestedTurns(10, 10, qInf()));

@@ -63,7 +63,7 @@ inline QString clippedPlainText(const QPlainTextEdit *edit)
 inline QString clippedWrapped(const QWidget *widget, const QString &text, const QRect &available)
 {
     const QFontMetrics metrics(widget->font());
-    const QRect needed = metrics.boundingRect(available, Qt::AlignCenter | Qt::TextWordWrap, text);
+    const QRect needed = metrics.boundingRect(available, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text);
     if (!available.contains(needed))
         return describe(widget, text, needed.size(), available.size());
     return {};

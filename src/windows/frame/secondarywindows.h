@@ -3,14 +3,22 @@
 #include <QPointer>
 #include <QWidget>
 
+// The program-wide reference of the one window of kind W: null until it is
+// first shown and again once the user has closed it.
+template <typename W>
+QPointer<W> &secondaryWindow()
+{
+    static QPointer<W> instance;
+    return instance;
+}
+
 // Shows the one window of kind W without an owner and without a modal wait:
 // created on first use, the same window while it is open, and built afresh
 // from its definition once the user has closed it.
 template <typename W>
 W *showSecondaryWindow()
 {
-    // The program-wide reference of this window kind.
-    static QPointer<W> instance;
+    QPointer<W> &instance = secondaryWindow<W>();
     if (!instance) {
         instance = new W;
         instance->setAttribute(Qt::WA_DeleteOnClose);
