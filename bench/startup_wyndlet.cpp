@@ -3,6 +3,7 @@
 
 #include "firstframe.h"
 
+#include "windows/frame/windowframe.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const double applicationMs = millisecondsSinceStart();
     QApplication::setApplicationName(QStringLiteral("Wyndlet"));
+    useUiFontInApplication();
 
     auto *window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);

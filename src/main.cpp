@@ -1,3 +1,4 @@
+#include "windows/frame/windowframe.h"
 #include "windows/mainwindow.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Wyndlet"));
     // Wayland desktops match the windows to the desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(WYNDLET_APP_ID));
+    useUiFontInApplication();
 
     auto *current = new MainWindow;
     current->setAttribute(Qt::WA_DeleteOnClose);

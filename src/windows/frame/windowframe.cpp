@@ -1,5 +1,6 @@
 #include "windows/frame/windowframe.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
@@ -22,6 +23,18 @@ QFont noteFont()
     font.setBold(true);
     font.setItalic(true);
     return font;
+}
+
+void useUiFontInApplication()
+{
+    static constexpr const char *DesktopFontClasses[] = {"QMessageBox", "QMenu", "QTipLabel"};
+    QList<QFont> desktopFonts;
+    for (const char *className : DesktopFontClasses)
+        desktopFonts << QApplication::font(className);
+    // This drops the fonts of single classes, hence the restoring after it.
+    QApplication::setFont(uiFont());
+    for (qsizetype index = 0; index < desktopFonts.size(); ++index)
+        QApplication::setFont(desktopFonts[index], DesktopFontClasses[index]);
 }
 
 QColor peach()

@@ -30,6 +30,12 @@ struct SkinSettings
 QFont uiFont();
 // The red bold-italic 9.75-point font of the notes over the connection sketch.
 QFont noteFont();
+// Makes uiFont() the application's font, once, before the first window. Each
+// window sets it too, but a line edit lays out its text in the application's
+// font before it takes its window's, which would load the desktop's font face
+// as well. Message boxes, menus and tooltips, which do not take a window's font,
+// keep the desktop's.
+void useUiFontInApplication();
 
 // The light peach of the main and info windows.
 QColor peach();

@@ -1,15 +1,23 @@
 #include "windows/mainwindow.h"
 #include "windows/configurationswindow.h"
+#include "windows/frame/windowframe.h"
 #include "windows/infowindow.h"
 #include "windows/widgets/rowtabcontrol.h"
 #include "windows/weblinkwindow.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +28,7 @@ class tst_ApplicationFrame : public QObject
 
 private:
     QPointer<MainWindow> current;
+    QFont desktopFont;
 
     static void press(QWidget *window, const char *button)
     {
@@ -54,6 +63,7 @@ private:
     }
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void showingAgainReusesTheOpenWindow();
@@ -61,7 +71,16 @@ private slots:
     void configurationsOutliveTheInfoWindow();
     void exitEndsEverythingAtOnce();
     void programEndsWithItsLastWindow();
+    void popupsKeepTheDesktopFont();
 };
+
+// The program's start, as main() does it.
+void tst_ApplicationFrame::initTestCase()
+{
+    desktopFont = QApplication::font();
+    useUiFontInApplication();
+    QVERIFY2(desktopFont.toString() != uiFont().toString(), "the font checks need a desktop font unlike the windows'");
+}
 
 void tst_ApplicationFrame::init()
 {
@@ -176,6 +195,27 @@ void tst_ApplicationFrame::programEndsWithItsLastWindow()
     });
     QCOMPARE(runEventLoop(), 0);
     QVERIFY(webOpenAfterMainClosed);
+}
+
+// The windows' font is the application's, so that no widget lays out in
+// another; what opens over a window without taking its font keeps the desktop's.
+void tst_ApplicationFrame::popupsKeepTheDesktopFont()
+{
+    QCOMPARE(QApplication::font().toString(), uiFont().toString());
+    auto *field = current->findChild<QLineEdit *>(u"Text2"_s);
+    QCOMPARE(field->font().toString(), uiFont().toString());
+
+    field->clear();
+    press(current, "Command1");
+    auto *notice = current->findChild<QMessageBox *>(u"failureNotice"_s);
+    QVERIFY(notice && notice->isVisible());
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    // A widget takes the font of its class when it is polished, as showing does.
+    menu->ensurePolished();
+    const QStringList fonts = {notice->font().toString(),
+                               notice->findChild<QLabel *>(u"qt_msgbox_label"_s)->font().toString(),
+                               menu->font().toString(), QToolTip::font().toString()};
+    QCOMPARE(fonts, QStringList(fonts.size(), desktopFont.toString()));
 }
 
 QTEST_MAIN(tst_ApplicationFrame)
