@@ -3,9 +3,13 @@
 //   wyndlet_iconrender ICON.svg OUT.png SIZE          one square PNG
 //   wyndlet_iconrender ICON.svg OUT.ico SIZE...       a Windows icon, one PNG image per size
 //   wyndlet_iconrender ICON.svg OUT.icns SIZE...      a macOS icon, one PNG image per size
+//   wyndlet_iconrender ICON.svg OUT.rgba SIZE         one square image as raw premultiplied
+//                                                     RGBA bytes, row by row, no header
 //
 // Both container formats accept PNG images, so the one PNG encoder of Qt is all
-// that is needed and no outside icon tool has to be installed.
+// that is needed and no outside icon tool has to be installed. The raw form is
+// the program's own window icon: it becomes a QImage as it lies in the
+// resources, with no SVG renderer and no image reader at start-up.
 
 #include <QBuffer>
 #include <QDir>
@@ -21,7 +25,7 @@
 
 namespace {
 
-QByteArray renderPng(QSvgRenderer &renderer, int size)
+QImage render(QSvgRenderer &renderer, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -29,6 +33,12 @@ QByteArray renderPng(QSvgRenderer &renderer, int size)
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     renderer.render(&painter, QRectF(0, 0, size, size));
     painter.end();
+    return image;
+}
+
+QByteArray renderPng(QSvgRenderer &renderer, int size)
+{
+    const QImage image = render(renderer, size);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -50,6 +60,13 @@ void appendBigEndian(QByteArray &bytes, T value)
     char raw[sizeof(T)];
     qToBigEndian(value, raw);
     bytes.append(raw, sizeof(T));
+}
+
+// RGBA byte order reads the same on any processor, whatever built the file.
+QByteArray renderRgba(QSvgRenderer &renderer, int size)
+{
+    const QImage image = render(renderer, size).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    return QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
 }
 
 // ICONDIR, one ICONDIRENTRY per image, then the images; 256 is written as 0.
@@ -116,7 +133,7 @@ int main(int argc, char *argv[])
 
     const QStringList arguments = QGuiApplication::arguments().mid(1);
     if (arguments.size() < 3)
-        return fail(QStringLiteral("usage: wyndlet_iconrender ICON.svg OUTPUT.{png,ico,icns} SIZE..."));
+        return fail(QStringLiteral("usage: wyndlet_iconrender ICON.svg OUTPUT.{png,ico,icns,rgba} SIZE..."));
     const QString output = arguments[1];
     const QString kind = QFileInfo(output).suffix();
     QList<int> sizes;
@@ -133,22 +150,28 @@ int main(int argc, char *argv[])
     }
     if (kind == u"png" && sizes.size() != 1)
         return fail(QStringLiteral("a PNG file holds one size"));
-    if (kind != u"png" && kind != u"ico" && kind != u"icns")
+    if (kind == u"rgba" && sizes.size() != 1)
+        return fail(QStringLiteral("a raw RGBA file holds one size"));
+    if (kind != u"png" && kind != u"ico" && kind != u"icns" && kind != u"rgba")
         return fail(QStringLiteral("unknown icon format: ") + output);
 
     QSvgRenderer renderer(arguments[0]);
     if (!renderer.isValid())
         return fail(QStringLiteral("cannot read ") + arguments[0]);
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-    QList<QByteArray> pngs;
-    for (const int size : std::as_const(sizes))
-        pngs << renderPng(renderer, size);
-
-    QByteArray bytes = pngs.first();
-    if (kind == u"ico")
-        bytes = ico(pngs, sizes);
-    else if (kind == u"icns")
-        bytes = icns(pngs, sizes);
+    QByteArray bytes;
+    if (kind == u"rgba") {
+        bytes = renderRgba(renderer, sizes.first());
+    } else {
+        QList<QByteArray> pngs;
+        for (const int size : std::as_const(sizes))
+            pngs << renderPng(renderer, size);
+        bytes = pngs.first();
+        if (kind == u"ico")
+            bytes = ico(pngs, sizes);
+        else if (kind == u"icns")
+            bytes = icns(pngs, sizes);
+    }
 
     QDir().mkpath(QFileInfo(output).absolutePath());
     QFile file(output);

@@ -2,11 +2,38 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPalette>
+#include <QPixmap>
+#include <QResource>
 #include <QWidget>
+
+namespace {
+
+// The icon as the build drew it from the SVG, one raw image a size named by its
+// side: reading the SVG at start-up would load the SVG renderer, and a PNG
+// every image reader Qt has.
+QIcon programIcon()
+{
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/icons/window"));
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        const QResource resource(folder.filePath(name));
+        const int side = name.section(u'.', 0, 0).toInt();
+        if (resource.compressionAlgorithm() != QResource::NoCompression
+            || resource.size() != qint64(side) * side * 4)
+            continue;
+        const QImage image(resource.data(), side, side, side * 4, QImage::Format_RGBA8888_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+} // namespace
 
 QFont uiFont()
 {
@@ -76,7 +103,7 @@ void applyWindowFrame(QWidget *window, const QString &caption, QSize clientSize,
     // The program has one icon, which every window shows: the application holds
     // it, so it is read once and not again for each window built.
     if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/wyndlet.svg")));
+        QGuiApplication::setWindowIcon(programIcon());
     window->setFont(uiFont());
     window->resize(clientSize);
     if (skin.borderStyle == BorderStyle::FixedSingle) {

@@ -6,6 +6,7 @@
 #include "windows/weblinkwindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +73,9 @@ private slots:
     void configurationsOutliveTheInfoWindow();
     void exitEndsEverythingAtOnce();
     void programEndsWithItsLastWindow();
+    void iconHoldsEachDrawnSize();
+    void iconLooksAsItsSvgDraws_data();
+    void iconLooksAsItsSvgDraws();
     void popupsKeepTheDesktopFont();
 };
 
@@ -195,6 +200,41 @@ void tst_ApplicationFrame::programEndsWithItsLastWindow()
     });
     QCOMPARE(runEventLoop(), 0);
     QVERIFY(webOpenAfterMainClosed);
+}
+
+// X11 gets each size the icon holds; an icon drawn only on request holds none.
+void tst_ApplicationFrame::iconHoldsEachDrawnSize()
+{
+    QList<QSize> sizes = current->windowIcon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+}
+
+void tst_ApplicationFrame::iconLooksAsItsSvgDraws_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<qreal>("scale");
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        QTest::addRow("%d px", side) << side << 1.0;
+    QTest::addRow("16 px at 150 %%") << 16 << 1.5;
+    QTest::addRow("16 px at 200 %%") << 16 << 2.0;
+    QTest::addRow("32 px at 200 %%") << 32 << 2.0;
+    QTest::addRow("64 px at 200 %%") << 64 << 2.0;
+}
+
+// The icon is drawn at build time; every size a window system asks for looks
+// as Qt's SVG icon engine draws the SVG.
+void tst_ApplicationFrame::iconLooksAsItsSvgDraws()
+{
+    QFETCH(int, side);
+    QFETCH(qreal, scale);
+    const QIcon svg(QStringLiteral(ICON_SVG));
+    const QImage drawn = svg.pixmap(QSize(side, side), scale).toImage();
+    QVERIFY(!drawn.isNull());
+    const QImage shown = current->windowIcon().pixmap(QSize(side, side), scale).toImage();
+    QCOMPARE(shown.size(), drawn.size());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 // The windows' font is the application's, so that no widget lays out in
