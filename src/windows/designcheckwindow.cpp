@@ -158,19 +158,18 @@ QWidget *DesignCheckWindow::createTurnsSection()
     auto *section = new QGroupBox(tr("Whole turns"));
     auto *grid = new QGridLayout(section);
     const QStringList headers = {tr("Winding"), tr("Computed"), tr("Whole turns"), tr("L (µH)"),
-                                 tr("X/Z"), tr("4 × from (MHz)"), tr("Four-times rule")};
+                                 tr("X/Z"), tr("4 × from (MHz)")};
     for (int column = 0; column < headers.size(); ++column) {
         auto *header = new QLabel(headers[column]);
         QFont bold = header->font();
         bold.setBold(true);
         header->setFont(bold);
-        grid->addWidget(header, 0, column);
+        grid->addWidget(header, 0, column, column == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
     for (const Winding winding : AllWindings) {
         WindingRow &row = m_rows[size_t(winding)];
         const QString prefix = rowPrefix(winding);
         const QString name = windingName(winding);
-        const int line = int(winding) + 1;
         row.name = valueLabel(prefix + QStringLiteral("Winding"), name);
         row.exactTurns = valueLabel(prefix + QStringLiteral("ExactTurns"), tr("%1, computed turns").arg(name));
         row.wholeTurns = new QSpinBox;
@@ -185,15 +184,19 @@ QWidget *DesignCheckWindow::createTurnsSection()
                                             tr("%1, X = 4 Z from, MHz").arg(name));
         row.verdict = valueLabel(prefix + QStringLiteral("Verdict"), tr("%1, four-times rule").arg(name));
         row.name->setBuddy(row.wholeTurns);
+
+        // The figures on one line, what they mean for the four-times rule under them.
+        const int line = 2 * int(winding) + 1;
         const QList<QWidget *> cells = {row.name, row.exactTurns, row.wholeTurns, row.inductance,
-                                        row.reactanceRatio, row.fourTimesFrequency, row.verdict};
+                                        row.reactanceRatio, row.fourTimesFrequency};
         for (int column = 0; column < cells.size(); ++column)
             grid->addWidget(cells[column], line, column, column == 0 ? Qt::AlignLeft : Qt::AlignRight);
-        grid->setAlignment(row.verdict, Qt::AlignLeft);
+        row.verdict->setIndent(16);
+        grid->addWidget(row.verdict, line + 1, 0, 1, -1);
         connect(row.wholeTurns, &QSpinBox::valueChanged, this,
                 [this, winding](int turns) { setWholeTurns(winding, turns); });
     }
-    grid->setColumnStretch(int(headers.size()) - 1, 1);
+    grid->setColumnStretch(int(headers.size()), 1);
     return section;
 }
 
@@ -225,6 +228,7 @@ QWidget *DesignCheckWindow::createBandsSection()
     m_bandWinding = new QComboBox;
     m_bandWinding->setObjectName(QStringLiteral("bandWinding"));
     m_bandWinding->setAccessibleName(tr("Winding across the bands"));
+    m_bandWinding->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_power = new QSpinBox;
     m_power->setObjectName(QStringLiteral("powerWatts"));
     m_power->setAccessibleName(tr("Power in watts"));
@@ -282,6 +286,7 @@ QWidget *DesignCheckWindow::createWireSection()
 {
     auto *section = new QGroupBox(tr("Wire"));
     auto *form = new QFormLayout(section);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     m_wireDiameter = new QDoubleSpinBox;
     m_wireDiameter->setObjectName(QStringLiteral("wireDiameter"));
     m_wireDiameter->setAccessibleName(tr("Wire diameter in millimetres"));
@@ -297,7 +302,6 @@ QWidget *DesignCheckWindow::createWireSection()
     m_conductorLengths = valueLabel(QStringLiteral("conductorLengths"), tr("Length of each conductor"));
     form->addRow(tr("Each conductor:"), m_conductorLengths);
     m_oneLayerFit = valueLabel(QStringLiteral("oneLayerFit"), tr("One layer"));
-    m_oneLayerFit->setWordWrap(true);
     form->addRow(tr("One layer:"), m_oneLayerFit);
     connect(m_wireDiameter, &QDoubleSpinBox::valueChanged, this, [this](double millimetres) {
         if (m_wound) {
@@ -468,6 +472,10 @@ void DesignCheckWindow::refreshTurns()
         const QStringList shownCells = {cells[0], cells[2], cells[3], cells[4], cells[5]};
         for (qsizetype index = 0; index < figures.size(); ++index)
             figures[index]->setText(shownCells[index]);
+        // A winding below the rule stands out in weight as well as in words.
+        QFont verdictFont = row.verdict->font();
+        verdictFont.setBold(whole.belowFourTimes());
+        row.verdict->setFont(verdictFont);
     }
 }
 

@@ -82,7 +82,11 @@ inline QString clippedLabel(const QLabel *label)
     if (label->wordWrap())
         return clippedWrapped(label, label->text(), label->contentsRect());
     const QFontMetrics metrics(label->font());
-    const QSize needed(metrics.horizontalAdvance(label->text()), metrics.height());
+    const QStringList lines = label->text().split(u'\n');
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QSize needed(widest, metrics.height() + int(lines.size() - 1) * metrics.lineSpacing());
     const QSize available = label->contentsRect().size();
     if (needed.width() > available.width() || needed.height() > available.height())
         return describe(label, label->text(), needed, available);

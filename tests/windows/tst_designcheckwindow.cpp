@@ -188,7 +188,11 @@ void tst_DesignCheckWindow::cleanup()
 void tst_DesignCheckWindow::saysToComputeFirst()
 {
     QVERIFY(!check());  // nothing is built before it is asked for
-    openCheck();
+    // Ctrl+D works while typing in a field, too.
+    field("Text2")->setFocus();
+    QTest::keyClick(field("Text2"), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(check());
+    QCOMPARE(field("Text2")->text(), u"450"_s);
     QCOMPARE(check()->windowTitle(), u"Design check"_s);
     QVERIFY(part("noDesignNote")->isVisible());
     QVERIFY(part("noDesignNote")->text().startsWith(u"Compute a design in the main window first"_s));
