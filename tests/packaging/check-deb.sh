@@ -33,6 +33,7 @@ dpkg-deb -x "$deb" "$root"
 
 # What the package installs.
 expected=(
+    "usr/share/doc/wyndlet/copyright"
     "usr/share/applications/$app_id.desktop"
     "usr/share/metainfo/$app_id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -43,6 +44,13 @@ done
 for file in "${expected[@]}"; do
     [ -s "$root/$file" ] || fail "the package lacks /$file"
 done
+
+# The licence terms in Debian's machine-readable form.
+copyright="$root/usr/share/doc/wyndlet/copyright"
+head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    || fail "the copyright file is not machine-readable"
+grep -q '^License: GPL-3.0+$' "$copyright" || fail "the copyright file names no GPL-3.0+ licence"
+! grep -q '@[A-Z_]*@' "$copyright" || fail "the copyright file has an unfilled placeholder"
 
 # The desktop entry's Exec names the installed program.
 entry="$root/usr/share/applications/$app_id.desktop"
