@@ -48,6 +48,15 @@ QString rowPrefix(Winding winding)
     return QStringLiteral("multifilar");
 }
 
+// A button named for screen readers by its text, without the mnemonic and the ellipsis.
+QPushButton *namedButton(const QString &text, const QString &objectName)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(objectName);
+    button->setAccessibleName(QString(text).remove(u'&').remove(u'…'));
+    return button;
+}
+
 QLabel *valueLabel(const QString &objectName, const QString &accessibleName)
 {
     auto *label = new QLabel;
@@ -104,15 +113,9 @@ DesignCheckWindow::DesignCheckWindow(QWidget *parent)
     m_pages->addWidget(m_noDesignNote);
     m_pages->addWidget(scroller);
 
-    m_copyDesign = new QPushButton(tr("&Copy design"));
-    m_copyDesign->setObjectName(QStringLiteral("copyDesign"));
-    m_copyDesign->setAccessibleName(tr("Copy design"));
-    m_saveSheet = new QPushButton(tr("&Save sheet…"));
-    m_saveSheet->setObjectName(QStringLiteral("saveSheet"));
-    m_saveSheet->setAccessibleName(tr("Save sheet"));
-    auto *closeButton = new QPushButton(tr("Close"));
-    closeButton->setObjectName(QStringLiteral("closeCheck"));
-    closeButton->setAccessibleName(tr("Close"));
+    m_copyDesign = namedButton(tr("&Copy design"), QStringLiteral("copyDesign"));
+    m_saveSheet = namedButton(tr("&Save sheet…"), QStringLiteral("saveSheet"));
+    auto *closeButton = namedButton(tr("Close"), QStringLiteral("closeCheck"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_copyDesign);
     buttons->addWidget(m_saveSheet);
@@ -208,9 +211,7 @@ QWidget *DesignCheckWindow::createRatioSection()
     m_wholeTurnsRatio = valueLabel(QStringLiteral("wholeTurnsRatio"), tr("Ratio of the whole turns"));
     form->addRow(tr("Whole turns give:"), m_wholeTurnsRatio);
     m_suggestedTurns = valueLabel(QStringLiteral("suggestedTurns"), tr("Suggested turns"));
-    m_useSuggestedTurns = new QPushButton(tr("&Use suggested turns"));
-    m_useSuggestedTurns->setObjectName(QStringLiteral("useSuggestedTurns"));
-    m_useSuggestedTurns->setAccessibleName(tr("Use suggested turns"));
+    m_useSuggestedTurns = namedButton(tr("&Use suggested turns"), QStringLiteral("useSuggestedTurns"));
     auto *suggestion = new QHBoxLayout;
     suggestion->addWidget(m_suggestedTurns);
     suggestion->addWidget(m_useSuggestedTurns);

@@ -516,7 +516,8 @@ void tst_MainWindow::survivesRandomUse()
             notice()->hide();
         bool shouldFail = false;
 
-        switch (random.bounded(6)) {
+        const int choice = random.bounded(6);
+        switch (choice) {
         case 0:
         case 1: {
             const Typed &entry = random.bounded(4) ? plain[random.bounded(int(std::size(plain)))]
@@ -549,22 +550,11 @@ void tst_MainWindow::survivesRandomUse()
             shouldFail = !expected.f;
             break;
         }
-        case 3:
-        case 4: {
-            press("Command1");
-            QCOMPARE(control("Text20")->isVisibleTo(window.get()), expected.al == 0.1f);
-            const auto design = expected.power();
-            shouldFail = !design;
-            if (design) {
-                QCOMPARE(visibleTexts({"Text9", "Text8", "Text10", "Text12", "Text24", "Text22"}), *design);
-                ++designsChecked;
-            }
-            break;
-        }
         default: {
-            press("Command5");
+            const bool power = choice != 5;
+            press(power ? "Command1" : "Command5");
             QCOMPARE(control("Text20")->isVisibleTo(window.get()), expected.al == 0.1f);
-            const auto design = expected.multifilar();
+            const auto design = power ? expected.power() : expected.multifilar();
             shouldFail = !design;
             if (design) {
                 QCOMPARE(visibleTexts({"Text9", "Text8", "Text10", "Text12", "Text24", "Text22"}), *design);
