@@ -3,13 +3,15 @@
 //   wyndlet_iconrender ICON.svg OUT.png SIZE          one square PNG
 //   wyndlet_iconrender ICON.svg OUT.ico SIZE...       a Windows icon, one PNG image per size
 //   wyndlet_iconrender ICON.svg OUT.icns SIZE...      a macOS icon, one PNG image per size
-//   wyndlet_iconrender ICON.svg OUT.rgba SIZE         one square image as raw premultiplied
-//                                                     RGBA bytes, row by row, no header
+//   wyndlet_iconrender ICON.svg OUT.argb32 SIZE       one square image as raw premultiplied
+//                                                     ARGB32 words, row by row, no header
 //
 // Both container formats accept PNG images, so the one PNG encoder of Qt is all
 // that is needed and no outside icon tool has to be installed. The raw form is
-// the program's own window icon: it becomes a QImage as it lies in the
-// resources, with no SVG renderer and no image reader at start-up.
+// the program's own window icon, in the form Qt paints with: its pixmaps use it
+// where it lies in the resources, with no SVG renderer, no image reader and no
+// copy at start-up. Its words are in the byte order of the machine the tool is
+// built for, which is the program's.
 
 #include <QBuffer>
 #include <QDir>
@@ -62,10 +64,9 @@ void appendBigEndian(QByteArray &bytes, T value)
     bytes.append(raw, sizeof(T));
 }
 
-// RGBA byte order reads the same on any processor, whatever built the file.
-QByteArray renderRgba(QSvgRenderer &renderer, int size)
+QByteArray renderArgb32(QSvgRenderer &renderer, int size)
 {
-    const QImage image = render(renderer, size).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    const QImage image = render(renderer, size);
     return QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
 }
 
@@ -133,7 +134,7 @@ int main(int argc, char *argv[])
 
     const QStringList arguments = QGuiApplication::arguments().mid(1);
     if (arguments.size() < 3)
-        return fail(QStringLiteral("usage: wyndlet_iconrender ICON.svg OUTPUT.{png,ico,icns,rgba} SIZE..."));
+        return fail(QStringLiteral("usage: wyndlet_iconrender ICON.svg OUTPUT.{png,ico,icns,argb32} SIZE..."));
     const QString output = arguments[1];
     const QString kind = QFileInfo(output).suffix();
     QList<int> sizes;
@@ -150,9 +151,9 @@ int main(int argc, char *argv[])
     }
     if (kind == u"png" && sizes.size() != 1)
         return fail(QStringLiteral("a PNG file holds one size"));
-    if (kind == u"rgba" && sizes.size() != 1)
-        return fail(QStringLiteral("a raw RGBA file holds one size"));
-    if (kind != u"png" && kind != u"ico" && kind != u"icns" && kind != u"rgba")
+    if (kind == u"argb32" && sizes.size() != 1)
+        return fail(QStringLiteral("a raw ARGB32 file holds one size"));
+    if (kind != u"png" && kind != u"ico" && kind != u"icns" && kind != u"argb32")
         return fail(QStringLiteral("unknown icon format: ") + output);
 
     QSvgRenderer renderer(arguments[0]);
@@ -160,8 +161,8 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("cannot read ") + arguments[0]);
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     QByteArray bytes;
-    if (kind == u"rgba") {
-        bytes = renderRgba(renderer, sizes.first());
+    if (kind == u"argb32") {
+        bytes = renderArgb32(renderer, sizes.first());
     } else {
         QList<QByteArray> pngs;
         for (const int size : std::as_const(sizes))

@@ -120,12 +120,12 @@ void tst_IconRender::rawImage_data()
 }
 
 // The program's window icon: the same pixels as the PNG of that size, as
-// premultiplied RGBA bytes row by row.
+// premultiplied ARGB32 words row by row.
 void tst_IconRender::rawImage()
 {
     QFETCH(int, side);
     const QString size = QString::number(side);
-    const QString rawPath = folder.filePath(size + u".rgba"_s);
+    const QString rawPath = folder.filePath(size + u".argb32"_s);
     const QString pngPath = folder.filePath(size + u".png"_s);
     QVERIFY2(render(rawPath, {size}) == 0, errors);
     QVERIFY2(render(pngPath, {size}) == 0, errors);
@@ -134,7 +134,7 @@ void tst_IconRender::rawImage()
     const QByteArray raw = file.readAll();
     QCOMPARE(raw.size(), qsizetype(side) * side * 4);
     const QImage image(reinterpret_cast<const uchar *>(raw.constData()), side, side, side * 4,
-                       QImage::Format_RGBA8888_Premultiplied);
+                       QImage::Format_ARGB32_Premultiplied);
     const QString problem = drawingProblem(image);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
@@ -148,7 +148,7 @@ void tst_IconRender::refusesWhatItsFormatCannotHold_data()
     QTest::addColumn<QString>("reason");
     QTest::addRow("two sizes in a PNG") << u"two.png"_s << QStringList{u"16"_s, u"32"_s} << u"one size"_s;
     QTest::addRow("ico over 256") << u"big.ico"_s << QStringList{u"16"_s, u"512"_s} << u"over 256x256"_s;
-    QTest::addRow("two sizes in a raw image") << u"two.rgba"_s << QStringList{u"16"_s, u"32"_s} << u"one size"_s;
+    QTest::addRow("two sizes in a raw image") << u"two.argb32"_s << QStringList{u"16"_s, u"32"_s} << u"one size"_s;
     QTest::addRow("size icns lacks") << u"odd.icns"_s << QStringList{u"48"_s} << u"no 48x48"_s;
     QTest::addRow("unknown format") << u"icon.bmp"_s << QStringList{u"16"_s} << u"unknown icon format"_s;
     QTest::addRow("no size") << u"none.png"_s << QStringList{} << u"usage"_s;

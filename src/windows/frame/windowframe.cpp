@@ -15,8 +15,9 @@
 namespace {
 
 // The icon as the build drew it from the SVG, one raw image a size named by its
-// side: reading the SVG at start-up would load the SVG renderer, and a PNG
-// every image reader Qt has.
+// side, in the pixel form Qt paints with, so that each pixmap uses the pixels
+// where they lie in the program. Reading the SVG at start-up would load the SVG
+// renderer, and a PNG every image reader Qt has.
 QIcon programIcon()
 {
     QIcon icon;
@@ -27,7 +28,11 @@ QIcon programIcon()
         if (resource.compressionAlgorithm() != QResource::NoCompression
             || resource.size() != qint64(side) * side * 4)
             continue;
-        const QImage image(resource.data(), side, side, side * 4, QImage::Format_RGBA8888_Premultiplied);
+        QImage image(resource.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied);
+        // The pixels stay read-only, since painting on a pixmap copies them
+        // first, but Qt reads them as 32-bit words.
+        if (quintptr(resource.data()) % alignof(quint32) != 0)
+            image = image.copy();
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

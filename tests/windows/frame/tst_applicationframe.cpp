@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -76,6 +77,7 @@ private slots:
     void iconHoldsEachDrawnSize();
     void iconLooksAsItsSvgDraws_data();
     void iconLooksAsItsSvgDraws();
+    void paintingOnTheIconPaintsOnACopy();
     void popupsKeepTheDesktopFont();
 };
 
@@ -235,6 +237,20 @@ void tst_ApplicationFrame::iconLooksAsItsSvgDraws()
     QCOMPARE(shown.size(), drawn.size());
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
              drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+// The icon's pixels lie read-only in the program.
+void tst_ApplicationFrame::paintingOnTheIconPaintsOnACopy()
+{
+    const QIcon icon = current->windowIcon();
+    const QColor centre = icon.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 8);
+    QPixmap pixmap = icon.pixmap(QSize(16, 16), 1.0);
+    QPainter(&pixmap).fillRect(pixmap.rect(), Qt::blue);
+    QImage image = icon.pixmap(QSize(16, 16), 1.0).toImage();
+    image.setPixelColor(8, 8, Qt::blue);
+    QCOMPARE(pixmap.toImage().pixelColor(8, 8), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(8, 8), QColor(Qt::blue));
+    QCOMPARE(icon.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 8), centre);
 }
 
 // The windows' font is the application's, so that no widget lays out in
