@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program with the moment of its start in WYNDLET_BENCH_START_NS
 // (CLOCK_MONOTONIC in nanoseconds, taken right before the fork), waits for it
 // and passes on its exit status. The program measures from that moment, so

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wyndlet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: Wyndlet against a bare Qt window of the same size (the
 # floor no Qt program can beat), that window with one label (the floor for a
 # window that shows text) and that window with the same stock widgets as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor: a Qt Widgets program that shows an empty window of the main
 // window's size and does nothing else.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for a window that shows any text: the bare window with one label.
 // The first text drawn loads the font system (fontconfig's configuration and
 // font list), which the bare window never does.

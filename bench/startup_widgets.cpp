@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for Wyndlet's main window: the bare window holding the same stock
 // widgets (12 frameless line edits, 10 line edits, 4 plain-text edits, 5 push
 // buttons and a list of 208 rows) at the same places, with the same texts and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wyndlet's start as its main() does it, up to the main window's first frame
 // (the desktop file name, a string, left out).
 

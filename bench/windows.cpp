@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times, inside one process, what a user waits for after the start: each
 // secondary window from the press of its button to its first complete frame,
 // and each tab of the configurations window from the switch to its diagram's

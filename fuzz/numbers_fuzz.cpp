@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the number rules: reading a field's text and writing a result
 // back, in a decimal-point and a decimal-comma locale.
 //

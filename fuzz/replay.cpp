@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds every file of the given folders (and every given file) once to the fuzz
 // target, so that each test run replays the committed corpus with the normal
 // compiler and without libFuzzer.

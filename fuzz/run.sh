@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wyndlet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the number fuzzer with clang's libFuzzer (preset "fuzz", build/fuzz)
 # and runs it for the given number of seconds in a single process, starting
 # from the committed corpus. New inputs go to build/fuzz/corpus, a failing

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's SVG icon as the bitmaps that desktops ask for:
 //
 //   wyndlet_iconrender ICON.svg OUT.png SIZE          one square PNG

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wyndlet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-deb.sh BUILD_FOLDER APP_ID
 #
 # Builds the Debian package of a built tree, unpacks it, checks what a desktop

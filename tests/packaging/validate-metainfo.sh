@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wyndlet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # validate-metainfo.sh validate FILE | validate-tree FOLDER
 #
 # appstreamcli's strictest check, offline. Its pedantic hints pass it; they fail

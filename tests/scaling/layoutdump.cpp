@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the layout of every window as the scaling test compares it, under
 // whatever scale factor the environment sets: "<window>\t<widget line>".
 

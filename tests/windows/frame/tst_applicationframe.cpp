@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Wyndlet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/mainwindow.h"
 #include "windows/configurationswindow.h"
 #include "windows/frame/windowframe.h"
@@ -55,7 +57,7 @@ private:
     {
         QTimer guard;
         guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        QObject::connect(&guard, &QTimer::timeout, &guard, [] { QCoreApplication::exit(-1); });
         guard.start(10000);
         return QCoreApplication::exec();
     }
