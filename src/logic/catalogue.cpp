@@ -10,6 +10,7 @@ constexpr auto IronPowder = MaterialClass::IronPowder;
 } // namespace
 
 // One row a core, as its datasheet gives it: name, AL, material class.
+// clang-format off
 const std::array<CoreEntry, 208> CoreCatalogue = {{
     {"CT 50 57"_L1, 450.0f, Ferrite},
     {"CT 50A 57"_L1, 475.0f, Ferrite},
@@ -220,6 +221,7 @@ const std::array<CoreEntry, 208> CoreCatalogue = {{
     {"T 80 17"_L1, 32.0f, IronPowder},
     {"T 94 17"_L1, 32.0f, IronPowder},
 }};
+// clang-format on
 
 std::optional<CoreEntry> coreAt(qint16 position)
 {

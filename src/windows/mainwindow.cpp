@@ -72,6 +72,7 @@ namespace {
 // The controls in Tab order. The design names the controls Text1 to Text27;
 // the tests find them by those names. Fields and the list carry their own
 // names for screen readers; captions, notes and buttons are named by their text.
+// clang-format off
 constexpr ControlDefinition Controls[] = {
     {"Text1", Kind::Caption, nullptr, 120, 120, 2415, 375, Ink::Blue, true, {}, nullptr, Role::PrimaryImpedance},
     {"Text2", Kind::Field, nullptr, 2880, 120, 615, 285, Ink::Default, true, Role::PrimaryImpedance},
@@ -106,6 +107,7 @@ constexpr ControlDefinition Controls[] = {
     {"Text25", Kind::CentredNotes, QT_TRANSLATE_NOOP("MainWindow", "T cores not best \nunder 4 mhz\n"), 120, 1080, 2055, 495, Ink::Red, false, Role::IronPowderNote},
     {"Text27", Kind::Notes, QT_TRANSLATE_NOOP("MainWindow", "Number of turns is for bifilar.The \nnumber of turns may be divided by \nthe number of pairs of wire. \nExample 15 turns with quintufilar \nwindings ( approx 3 pairs) equals \n15/3 or 5 turns\n"), 3960, 3000, 2535, 1335, Ink::Default, true},
 };
+// clang-format on
 
 // The inputs start with the design's defaults, in the user's notation: only
 // the decimal separator differs between locales.
