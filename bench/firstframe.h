@@ -60,7 +60,7 @@ private:
         // Processor time moves less than the wall clock when other builds
         // share the machine.
         const double cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+                             + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
         std::printf("shown_ms=%.2f maxrss_kb=%ld main_ms=%.2f application_ms=%.2f window_ms=%.2f cpu_ms=%.2f\n",
                     shownMs, usage.ru_maxrss, m_mainMs, m_applicationMs, m_windowMs, cpuMs);
         std::fflush(stdout);

@@ -92,7 +92,7 @@ QWidget *create(const Widget &widget, QWidget *window)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

@@ -139,8 +139,7 @@ void tst_IconRender::rawImage()
                        QImage::Format_ARGB32_Premultiplied);
     const QString problem = drawingProblem(image);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
-             QImage(pngPath).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), QImage(pngPath).convertToFormat(QImage::Format_ARGB32));
 }
 
 void tst_IconRender::refusesWhatItsFormatCannotHold_data()

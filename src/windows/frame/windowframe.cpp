@@ -27,8 +27,7 @@ QIcon programIcon()
     for (const QString &name : folder.entryList(QDir::Files)) {
         const QResource resource(folder.filePath(name));
         const int side = name.section(u'.', 0, 0).toInt();
-        if (resource.compressionAlgorithm() != QResource::NoCompression
-            || resource.size() != qint64(side) * side * 4)
+        if (resource.compressionAlgorithm() != QResource::NoCompression || resource.size() != qint64(side) * side * 4)
             continue;
         QImage image(resource.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied);
         // The pixels stay read-only, since painting on a pixmap copies them
@@ -40,7 +39,7 @@ QIcon programIcon()
     return icon;
 }
 
-} // namespace
+}  // namespace
 
 QFont uiFont()
 {
