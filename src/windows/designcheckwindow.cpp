@@ -267,7 +267,7 @@ QWidget *DesignCheckWindow::createBandsSection()
     m_bandsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_bandsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_bandsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_bandsTable->horizontalHeader()->setStretchLastSection(true);
+    m_bandsTable->horizontalHeader()->setSectionResizeMode(NoteColumn, QHeaderView::Stretch);
     layout->addWidget(m_bandsTable);
 
     connect(m_bandWinding, &QComboBox::currentIndexChanged, this, [this] {
@@ -530,6 +530,9 @@ void DesignCheckWindow::refreshBands()
         }
     }
     m_bandsTable->resizeColumnsToContents();
+    // Every band stays in sight: the window scrolls, not the table.
+    m_bandsTable->setMinimumHeight(m_bandsTable->horizontalHeader()->sizeHint().height()
+                                   + m_bandsTable->verticalHeader()->length() + 2 * m_bandsTable->frameWidth());
 }
 
 void DesignCheckWindow::refreshWire()
