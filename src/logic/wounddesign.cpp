@@ -180,6 +180,15 @@ QString alUnitsText(float al, MaterialClass materialClass, const QLocale &locale
             .arg(formatSingle(al, locale), perTurn);
 }
 
+QString wholeTurnsRatioText(const WoundDesign &wound, const QLocale &locale)
+{
+    const double wanted = wound.wantedRatio();
+    const double ratio = impedanceRatio(wound.wholeTurnsPair());
+    return tr("%1 for %2 wanted (%3 %)")
+            .arg(ratioToOneText(ratio, locale), ratioToOneText(wanted, locale),
+                 signedPercentText(ratioDifferencePercent(ratio, wanted), locale));
+}
+
 QString fourTimesVerdict(const WholeTurnsWinding &winding, const QLocale &)
 {
     if (!winding.belowFourTimes())

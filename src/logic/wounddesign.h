@@ -73,6 +73,8 @@ private:
 // the sheet.
 QString windingName(WoundDesign::Winding winding);
 QString designKindName(WindingDesign::Kind kind);
+// "7.5625:1 for 9:1 wanted (-16.0 %)": the ratio of a power design's whole turns.
+QString wholeTurnsRatioText(const WoundDesign &wound, const QLocale &locale);
 // "1240 mH per 1000 turns = 1240 nH per turn²".
 QString alUnitsText(float al, MaterialClass materialClass, const QLocale &locale);
 // "11 turns: 150.04 µH, X = 3.77 × Z at 1.8 MHz (below 4 ×; 12 turns keep 4 ×)".

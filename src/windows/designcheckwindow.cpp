@@ -490,10 +490,7 @@ void DesignCheckWindow::refreshRatio()
         return;
     const QLocale locale = this->locale();
     const double wanted = m_wound->wantedRatio();
-    const double ratio = impedanceRatio(m_wound->wholeTurnsPair());
-    m_wholeTurnsRatio->setText(tr("%1 for %2 wanted (%3 %)")
-                                       .arg(ratioToOneText(ratio, locale), ratioToOneText(wanted, locale),
-                                            signedPercentText(ratioDifferencePercent(ratio, wanted), locale)));
+    m_wholeTurnsRatio->setText(wholeTurnsRatioText(*m_wound, locale));
     const auto pair = m_wound->suggestedPair();
     m_useSuggestedTurns->setEnabled(pair && *pair != m_wound->wholeTurnsPair());
     if (!pair) {

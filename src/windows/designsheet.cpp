@@ -79,10 +79,7 @@ QString turnsSection(const WoundDesign &wound, const QLocale &locale)
     QString section = heading(tr("Whole turns")) + table(rows);
     if (wound.design().kind == WindingDesign::Kind::Power) {
         const double wanted = wound.wantedRatio();
-        const double ratio = impedanceRatio(wound.wholeTurnsPair());
-        section += paragraph(tr("Ratio of the whole turns: %1 for %2 wanted (%3 %)")
-                                     .arg(ratioToOneText(ratio, locale), ratioToOneText(wanted, locale),
-                                          signedPercentText(ratioDifferencePercent(ratio, wanted), locale)));
+        section += paragraph(tr("Ratio of the whole turns: %1").arg(wholeTurnsRatioText(wound, locale)));
         if (const auto pair = wound.suggestedPair()) {
             const double suggested = impedanceRatio(*pair);
             section += paragraph(tr("Suggested turns: %1 / %2 (%3, %4 %)")
